@@ -1,0 +1,99 @@
+#pragma once
+// A flat push button drawn in its own colours, or with a tiled bitmap as its face, that
+// lights up under the mouse, shows a pressed state and can latch.
+
+#include <QImage>
+#include <QWidget>
+
+class TUxColorButton : public QWidget {
+    Q_OBJECT
+public:
+    enum TAlignment { taLeftJustify, taRightJustify, taCenter };
+
+    explicit TUxColorButton(QWidget *owner = nullptr);
+    ~TUxColorButton() override;
+
+    // Colours are $00BBGGRR values, as the skins and the window's design give them.
+    static QColor toQColor(quint32 bgr);
+
+    QString caption() const { return m_caption; }
+    void setCaption(const QString &caption);
+
+    int tag() const { return m_tag; }
+    void setTag(int tag) { m_tag = tag; }
+
+    bool pressed() const { return m_pressed; }
+    bool mouseInside() const { return m_mouseInside; }
+
+    bool hotTrack() const { return m_hotTrack; }
+    void setHotTrack(bool value) { m_hotTrack = value; }
+    quint32 color() const { return m_color; }
+    void setColor(quint32 value);
+    quint32 hotColor() const { return m_hotColor; }
+    void setHotColor(quint32 value);
+    quint32 hotFontColor() const { return m_hotFontColor; }
+    void setHotFontColor(quint32 value) { m_hotFontColor = value; }
+    int marginHorizontal() const { return m_marginHorizontal; }
+    void setMarginHorizontal(int value);
+    TAlignment alignment() const { return m_alignment; }
+    void setAlignment(TAlignment value);
+    int marginVertical() const { return m_marginVertical; }
+    void setMarginVertical(int value);
+    const QImage &backBitmap() const { return m_backBitmap; }
+    // Copies the picture; the caller keeps its own.
+    void setBackBitmap(const QImage &picture);
+    bool latching() const { return m_latching; }
+    void setLatching(bool value) { m_latching = value; }
+    bool down() const { return m_down; }
+    void setDown(bool value);
+    quint32 downColor() const { return m_downColor; }
+    void setDownColor(quint32 value);
+    quint32 downFontColor() const { return m_downFontColor; }
+    void setDownFontColor(quint32 value) { m_downFontColor = value; }
+    bool flat() const { return m_flat; }
+    void setFlat(bool value);
+    // The caption colour of the normal, flat and design states.
+    quint32 fontColor() const { return m_fontColor; }
+    void setFontColor(quint32 value);
+
+    // Raises onclick only for a press that began on this button.
+    void Click();
+
+signals:
+    void onclick(TUxColorButton *sender);
+    void OnMouseDown(TUxColorButton *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void OnMouseUp(TUxColorButton *sender, Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
+    void leaveEvent(QEvent *event) override;
+    void changeEvent(QEvent *event) override;
+
+private:
+    void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
+    void Paint(QPainter &canvas);
+
+    QString m_caption;
+    int m_tag = 0;
+    bool m_pressed = false;
+    bool m_mouseInside = false;
+    bool m_hotTrack = true;
+    quint32 m_color = 0xC0C0C0;
+    quint32 m_hotColor = 0x00FFFF;
+    quint32 m_hotFontColor = 0x0000FF;
+    int m_marginHorizontal = 8;
+    TAlignment m_alignment = taCenter;
+    int m_marginVertical = 4;
+    QImage m_backBitmap;
+    bool m_latching = false;
+    bool m_down = false;
+    quint32 m_downColor = 0xA9A9A9;
+    quint32 m_downFontColor = 0x000000;
+    bool m_flat = true;
+    quint32 m_fontColor = 0x000000;
+};

@@ -1,0 +1,3 @@
+#include "QivDll.h"
+
+extern "C" void StartHelp(const QivShortText *, const QivShortText *, QivWindowHandle) {}

@@ -1,0 +1,3 @@
+#include "QivDll.h"
+
+extern "C" void StartWebAdress(const char *, bool, const QivShortText *, QivWindowHandle) {}

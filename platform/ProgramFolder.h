@@ -1,0 +1,21 @@
+#pragma once
+// Folders that the system asks the platform for.
+
+#include <QSize>
+#include <QString>
+
+namespace platform {
+
+// The folder of the running program file with a trailing "/", found through the program's
+// own path, never the current directory. Tests point it at a temporary folder.
+QString programDir();
+void setProgramDirForTest(const QString &folder);
+
+// The Windows folder: $WINDIR when set, else "/tmp"; no trailing "/".
+QString windowsFolder();
+
+// The primary screen's size in pixels; tests choose one.
+QSize screenSize();
+void setScreenSizeForTest(const QSize &size);
+
+} // namespace platform
