@@ -1,5 +1,5 @@
-// The program block of QIV.
-#include "form/LibraryCalls.h"
+// The program block of QIV: the main window stays hidden until its start timer shows it.
+#include "Form1.h"
 
 #include <QApplication>
 
@@ -7,5 +7,7 @@ int main(int argc, char *argv[])
 {
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV"));
-    return 0;
+    QApplication::setQuitOnLastWindowClosed(false);
+    TForm1 form;
+    return QApplication::exec();
 }

@@ -1,0 +1,118 @@
+#pragma once
+// The lines of Config.QIV and the rule by which the main program reads each of them.
+// Pure rules: the window applies the result in the order of the lines.
+
+#include <QString>
+#include <QStringList>
+#include <array>
+#include <optional>
+
+namespace configfile {
+
+inline constexpr int LineCount = 65;
+inline constexpr int NewFileLineCount = 81;
+inline constexpr int SiteCount = 20;
+inline constexpr int PluginSlotCount = 10;
+
+enum Line {
+    CurrentSiteLine = 0,
+    CurrentPageLine = 1,
+    FirstSiteNameLine = 2,
+    ZoomIndexLine = 22,
+    StayOnTopLine = 23,
+    BackupDirLine = 24,
+    TrayModeLine = 25,
+    WordWrapModeLine = 26,
+    LastBackupTimeLine = 27,
+    SkinDirLine = 28,
+    WindowLeftLine = 29,
+    WindowTopLine = 30,
+    BackupPathCaptionLine = 31,
+    FieldFontNameLine = 32,
+    BrowserModeLine = 33,
+    StartMarkerLine = 34,
+    FirstPluginLine = 35,
+};
+
+QString fileName(const QString &programDir); // programDir + "Config.QIV"
+QString startMarker();                        // "Start! V 1.55"
+
+// The file that a missing Config.QIV is replaced by: 81 lines.
+QStringList newFileLines();
+
+// A whole decimal number: an optional sign and digits, nothing else.
+std::optional<int> readNumber(const QString &text);
+
+struct PluginSlot {
+    QString name;
+    QString flag;
+    QString target;
+};
+using PluginSlots = std::array<PluginSlot, PluginSlotCount>;
+
+enum class StayOnTopRequest { Off, On, Flip };
+
+// What each line asks; a value that its rule refuses is empty (the old value stays).
+struct ConfigRead {
+    // The first line that makes the file damaged (missing, or a number line that is no
+    // number); -1 for an undamaged file. Nothing from that line on is applied.
+    int damagedAt = -1;
+    bool reached(int line) const { return damagedAt < 0 || line < damagedAt; }
+
+    std::optional<QString> currentSite;
+    std::optional<int> pageIndex; // 0 to 6; 6 names no page
+    QStringList siteNames;        // as many as the file holds, up to 20
+    std::optional<QString> zoomIndex;
+    StayOnTopRequest stayOnTop = StayOnTopRequest::Flip;
+    QString backupDir;            // the folder taken, or the fallback
+    std::optional<QString> trayMode;
+    std::optional<QString> wordWrapMode;
+    QString lastBackupTime;
+    QString skinDirLine;          // the line as it stands, for the log
+    QString skinDir;              // the folder taken, or the fallback
+    bool skinTaken = false;       // the line's folder was taken (only then is it loaded as a skin)
+    int windowLeft = 0;
+    int windowTop = 0;
+    QString backupPathCaption;
+    std::optional<QString> fontIndex; // "0", "1" or "2" for a known font name
+    std::optional<QString> browserMode;
+    bool firstRun = false;        // the start marker line is empty
+    PluginSlots plugins;
+    int pluginLinesRead = 0;      // plugin lines before the damage (0 to 30)
+};
+
+ConfigRead read(const QStringList &lines, const QString &programDir);
+
+// The backup folder rule: the folder when it exists and, with "/" after it, differs from
+// programDir; otherwise programDir + "Backup".
+QString backupDirRule(const QString &line, const QString &programDir, bool *taken = nullptr);
+// The skin folder rule: taken when it exists, differs from programDir + "Skins" and, with "/"
+// after it, from programDir; otherwise programDir + "Skins", or programDir without that folder.
+QString skinDirRule(const QString &line, const QString &programDir, bool *taken = nullptr);
+
+QString fontIndexFor(const QString &fontName); // "" for an unknown name
+QString fontNameFor(const QString &fontIndex); // "" for an unknown index
+
+struct ConfigValues {
+    QString currentSite;
+    int pageIndex = 0;
+    QStringList siteNames;
+    QString zoomIndex;
+    bool stayOnTop = false;
+    QString backupDir;
+    QString trayMode;
+    QString wordWrapMode;
+    QString lastBackupTime;
+    QString skinDir;
+    int windowLeft = 20;
+    int windowTop = 20;
+    QString backupPathCaption;
+    QString fieldFontName;
+    QString browserMode;
+    PluginSlots plugins;
+};
+
+// The 65 lines that the main program writes.
+QStringList compose(const ConfigValues &values);
+
+} // namespace configfile

@@ -1,0 +1,19 @@
+#pragma once
+// The ten plugin plugins: the default fill and the test whether a target is usable.
+
+#include "ConfigFile.h"
+
+namespace pluginslots {
+
+// True when the target exists as a file or folder, or holds "@", "HTTP", "WWW", "//" or
+// "FTP" in any letter case (only a to z count as letters).
+bool TargetLooksValid(const QString &target);
+
+// Fills empty plugins from the default table.
+void TestPlugins(configfile::PluginSlots &plugins, const QString &programDir, const QString &windowsFolder,
+                 const QString &supportMailAddress, const QString &homePageAddress);
+
+// Upper-cases a to z only; every other character stays as it is.
+QString upperAsciiOnly(const QString &text);
+
+} // namespace pluginslots

@@ -1,0 +1,62 @@
+#pragma once
+// The format of a site file: 38 description lines, the end-of-description marker, the lines
+// of the 24 text fields with "____k" between field k and k + 1, and the end-of-file marker.
+// Pure rules, no widgets.
+
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+namespace sitefile {
+
+inline constexpr int HeadingCount = 28;
+inline constexpr int PageCount = 6;
+inline constexpr int TextFieldCount = 24;
+inline constexpr int DescriptionLineCount = 38;
+// The lines of a site whose text fields are all empty.
+inline constexpr int EmptySiteLineCount = 63;
+
+inline constexpr int FirstPageNameLine = 28;
+inline constexpr int VersionLine = 34;
+inline constexpr int SavedAtLine = 35;
+inline constexpr int CalendarShownLine = 36;
+inline constexpr int SiteDesignLine = 37;
+
+QString versionText();       // "V 1.55"
+QString endOfDescMarker();   // "@@@END OF DESC@@@"
+QString endOfFileMarker();   // "@@@END OF FILE@@@"
+QString fieldSeparator(int k); // "____" + k
+QString unnamedPage();       // " - "
+
+// "0" for sites below 10, else empty.
+QString siteFilePrefix(const QString &currentSite);
+QString siteFileName(const QString &programDir, const QString &currentSite);
+
+struct SiteContent {
+    QStringList headings;   // 28 first lines of de1 .. de28
+    QStringList pageNames;  // 6 tab captions
+    QString savedAt;
+    bool calendarShown = false;
+    bool standardDesign = true;
+    QList<QStringList> fields; // 24 text fields, each its lines
+};
+
+// The lines of a site file in the order of the format.
+QStringList compose(const SiteContent &site);
+
+// Line i of the file, or an empty text where the file is shorter.
+QString lineAt(const QStringList &lines, int i);
+
+// First line of the whole file equal to the marker, letter case ignored; -1 when missing.
+int findMarker(const QStringList &lines, const QString &marker);
+
+// The 24 runs of lines between the markers, by the cutting rule.
+QList<QStringList> cutFields(const QStringList &lines);
+
+// The file's line count minus 63 in decimal, "0" when negative.
+QString textLineCount(qsizetype fileLineCount);
+
+// The provisional file of the missing-file path: 28 lines "1", six " - ", seven "1".
+QStringList missingFileLines();
+
+} // namespace sitefile

@@ -1,0 +1,171 @@
+#pragma once
+// The main window of QIV: 20 sites of 6 pages of note fields, one open at a time.
+// Its handlers are split over several files by concern; the rules and formats they use live
+// in core/.
+
+#include "ProjektState.h"
+#include "Picture.h"
+
+#include <QWidget>
+
+class QAction;
+class QCalendarWidget;
+class QLineEdit;
+class QMenu;
+class QPlainTextEdit;
+class QProgressBar;
+class QPushButton;
+class QScrollBar;
+class QStackedWidget;
+class QTimer;
+class TUxColorButton;
+
+namespace platform {
+class RichEdit;
+class TabSet;
+}
+
+class TForm1 : public QWidget {
+    Q_OBJECT
+public:
+    // Builds the window from its design and runs FormCreate; the window stays hidden until
+    // the start timer's first tick.
+    explicit TForm1(QWidget *parent = nullptr);
+    ~TForm1() override;
+
+    ProjektState st;
+
+    // Controls reached by name, as the window's design names them.
+    platform::RichEdit *Rich(int n) const;
+    platform::RichEdit *de(int n) const;
+    TUxColorButton *Site(int n) const;
+    template <typename T> T *control(const QString &name) const { return findChild<T *>(name); }
+
+    // --- site store
+    void Load(QObject *sender);
+    // Writes the open site when it is modified; true when nothing is left unsaved.
+    bool Save(QObject *sender);
+    void ClearSite();
+    QString SiteFileName() const;
+
+    // --- change tracking and the lock
+    void ChangeSaveTest(platform::RichEdit *sender);
+    void ImageSaveButtonClick();
+    void TimerSaveImageTimer();
+
+    // --- clearing a site and dropped files
+    void ClearClick(QObject *sender);
+    void ClearAll(QObject *sender);
+    void WMDropFiles(const QStringList &files, QWidget *underPointer);
+
+    // --- messages and log
+    void Msg(const QString &text);
+    void Log(const QString &text);
+    void ViewErrorButtonClick();
+    QStringList logLines() const;
+
+    // --- start-up
+    void TimerAnwendungTimer();
+
+    // --- configuration file
+    void LoadConfig(QObject *sender);
+    // Writes Config.QIV; false when the write failed (configWriteError() says why).
+    bool SaveConfig(QObject *sender);
+    QString configWriteError() const { return m_configWriteError; }
+    void reportConfigWriteFailure();
+    void TestPlugins();
+
+    // --- scaling and zoom
+    void ScaleBoth();
+    void ZoomGroupClick(QObject *sender);
+
+    // --- tray and task bar
+    void ShowIcon();
+    void MakeTrayOrBar();
+
+    // --- exits and window handling
+    void Exit1Click();
+    void FormClose();
+    void ExitButtonClick();
+    void MenueStayOnTopClick();
+    void AllSitesVisible();
+    bool exitRequested() const { return m_exitRequested; }
+
+    // --- navigation
+    void TabSet1Click();
+    void ScrollBar1Change();
+    void SiteClick(TUxColorButton *button);
+    void TestSites();
+    void NewPos();
+    void aChange(QObject *sender);
+    void EditFindChange();
+
+    // --- layout, word wrap and font
+    void MakeDesign(QObject *sender);
+    void RadioWordWrapClick(QObject *sender);
+    void WordWrap();
+    void FontGroupClick(QObject *sender);
+    void AttachFont();
+
+    // --- skins and calendar
+    void MakeSkin();
+    void KalenderEin();
+    void KalenderAus();
+    void MonatClick();
+
+    // --- keys
+    void FormKeyDown(QKeyEvent *event);
+
+    // Runs once the program's message loop has started; until then the window is hidden.
+    QTimer *TimerAnwendung = nullptr;
+    QTimer *TimerSaveImage = nullptr;
+    QTimer *TimerDoubleClick = nullptr;
+    QTimer *TimerMonatTime = nullptr;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void FormCreate();
+    void buildDesign();
+    void buildMenus();
+    void bindEvents();
+    void setGermanTexts();
+    void creationScaling();
+    void applyStayOnTop(bool on);
+    bool isSiteFieldVisible(int n) const;
+    QString openSiteName() const;
+    int pageIndex() const;
+    void setSaveButtonShown(bool shown);
+    void markModified();
+    bool writeSiteLines(const QStringList &lines);
+    void applyConfigRead(const configfile::ConfigRead &read, bool reload);
+    void logConfigDamage();
+    void FakeClient(QWidget *sender, const platform::MouseInfo &mouse);
+
+    QStackedWidget *Notebook1 = nullptr;
+    platform::TabSet *TabSet1 = nullptr;
+    QScrollBar *ScrollBar1 = nullptr;
+    QPlainTextEdit *ErrorLog = nullptr;
+    QWidget *SitePanel = nullptr;
+    QWidget *PanelHide = nullptr;
+    QCalendarWidget *Calendar1 = nullptr;
+    QLineEdit *EditFind = nullptr;
+    QProgressBar *GaugeProgress = nullptr;
+    QMenu *PopupMenue = nullptr;
+    QMenu *PopupSymbol = nullptr;
+    QMenu *PopupPages = nullptr;
+    QMenu *PopupSites = nullptr;
+    QMenu *PopupCalendar = nullptr;
+    QMenu *PopupRichText = nullptr;
+    QAction *MenueStayOnTop = nullptr;
+    QAction *MenueDesign = nullptr;
+    QAction *MenueDesignStandard = nullptr;
+    QAction *MenueDesignBigFields = nullptr;
+
+    bool m_exitRequested = false;
+    QString m_configWriteError;
+    bool m_closing = false;
+};

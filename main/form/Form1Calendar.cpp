@@ -1,0 +1,38 @@
+// The calendar panel on the first page.
+#include "Form1.h"
+
+#include <QCalendarWidget>
+#include <QPushButton>
+
+namespace {
+const char *const calendarPanel[] = {"Calendar1", "Edit8", "Edit10", "MonatLinks", "MonatRechts", "Monat"};
+const char *const monthLabels[] = {"Jan ", "Feb ", "März ", "April ", "Mai ", "Juni ",
+                                   "Juli ", "Aug ", "Sep ", "Okt ", "Nov ", "Dez "};
+} // namespace
+
+void TForm1::KalenderEin()
+{
+    for (const char *name : calendarPanel)
+        control<QWidget>(QLatin1String(name))->show();
+}
+
+void TForm1::KalenderAus()
+{
+    for (const char *name : calendarPanel)
+        control<QWidget>(QLatin1String(name))->hide();
+}
+
+void TForm1::MonatClick()
+{
+    Log(QStringLiteral("(Monat Change)"));
+    const auto *calendar = control<QCalendarWidget>(QStringLiteral("Calendar1"));
+    const int month = calendar->monthShown();
+    st.MonthLabel = QString::fromUtf8(monthLabels[qBound(1, month, 12) - 1]);
+    control<QPushButton>(QStringLiteral("Monat"))->setText(st.MonthLabel + QString::number(calendar->yearShown()));
+}
+
+void TForm1::MakeSkin()
+{
+    Log(QStringLiteral("(Make Skin)"));
+    Log(QStringLiteral("(Make Skin End)"));
+}

@@ -1,0 +1,201 @@
+// Config.QIV: read and applied line by line, written whole.
+#include "Form1.h"
+#include "AnsiTextFile.h"
+#include "ConfigFile.h"
+#include "Makers.h"
+#include "MessageBox.h"
+#include "PluginSlots.h"
+#include "RichEdit.h"
+#include "ProgramFolder.h"
+#include "TabSet.h"
+#include "UxColorButton.h"
+
+#include <QAction>
+#include <QStackedWidget>
+
+void TForm1::LoadConfig(QObject *sender)
+{
+    Log(QStringLiteral("(Creation Load From Config)"));
+    const QString fileName = configfile::fileName(st.ProgramDir);
+    QStringList lines;
+    const platform::ReadResult read = platform::readAnsiLines(fileName);
+    if (read.status == platform::ReadStatus::Ok) {
+        lines = read.lines;
+    } else {
+        lines = configfile::newFileLines();
+        // A file that exists but cannot be read is not replaced.
+        if (read.status == platform::ReadStatus::Missing)
+            platform::writeAnsiLines(fileName, lines);
+        Log(QStringLiteral("01 - Config.QIV not found in ") + st.ProgramDir + QStringLiteral(" . It'll be created!"));
+    }
+    // A reload after the configuration dialog passes the first text field as sender.
+    const bool reload = sender && sender == static_cast<QObject *>(Rich(1));
+    applyConfigRead(configfile::read(lines, st.ProgramDir), reload);
+}
+
+void TForm1::applyConfigRead(const configfile::ConfigRead &r, bool reload)
+{
+    using namespace configfile;
+    auto damaged = [&](int line) {
+        if (r.reached(line))
+            return false;
+        st.CurrentSite = QStringLiteral("1");
+        Notebook1->setCurrentIndex(0);
+        Msg(QStringLiteral("Sys#1"));
+        return true;
+    };
+
+    if (damaged(CurrentSiteLine))
+        return;
+    if (r.currentSite)
+        st.CurrentSite = *r.currentSite;
+    if (damaged(CurrentPageLine))
+        return;
+    if (r.pageIndex && *r.pageIndex < 6)
+        Notebook1->setCurrentIndex(*r.pageIndex);
+    TabSet1->setCurrentIndex(Notebook1->currentIndex());
+
+    for (int n = 1; TUxColorButton *button = Site(n); ++n) {
+        if (damaged(FirstSiteNameLine + n - 1))
+            return;
+        button->setCaption(r.siteNames.value(n - 1));
+    }
+
+    if (damaged(ZoomIndexLine))
+        return;
+    if (r.zoomIndex)
+        st.ZoomIndex = *r.zoomIndex;
+    if (!reload)
+        ZoomGroupClick(this);
+
+    if (damaged(StayOnTopLine))
+        return;
+    if (r.stayOnTop == StayOnTopRequest::Off)
+        MenueStayOnTop->setChecked(true);
+    else if (r.stayOnTop == StayOnTopRequest::On)
+        MenueStayOnTop->setChecked(false);
+    MenueStayOnTopClick();
+
+    if (damaged(BackupDirLine))
+        return;
+    st.BackupDir = r.backupDir;
+    if (damaged(TrayModeLine))
+        return;
+    if (r.trayMode)
+        st.TrayMode = *r.trayMode;
+    MakeTrayOrBar();
+    if (damaged(WordWrapModeLine))
+        return;
+    if (r.wordWrapMode)
+        st.WordWrapMode = *r.wordWrapMode;
+    RadioWordWrapClick(this);
+    if (damaged(LastBackupTimeLine))
+        return;
+    st.LastBackupTime = r.lastBackupTime;
+
+    if (damaged(SkinDirLine))
+        return;
+    Log(QStringLiteral("Skin(TempStringList[28]): ") + r.skinDirLine);
+    st.SkinDir = r.skinDir;
+    if (r.skinTaken && !reload)
+        MakeSkin();
+    Log(QStringLiteral("SkinDir: ") + st.SkinDir);
+
+    if (damaged(WindowLeftLine))
+        return;
+    if (damaged(WindowTopLine))
+        return;
+    const QSize screen = platform::screenSize();
+    int left = r.windowLeft;
+    int top = r.windowTop;
+    if (screen.width() < left)
+        left = 20;
+    if (screen.height() < top)
+        top = 20;
+    move(left, top);
+    if (st.ZoomIndex == QLatin1String("6")) {
+        move(0, 0);
+        SitePanel->move(SitePanel->x() + 5, SitePanel->y());
+    }
+    st.WindowLeft = x();
+    st.WindowTop = y();
+
+    if (damaged(BackupPathCaptionLine))
+        return;
+    st.BackupPathCaption = r.backupPathCaption;
+    if (damaged(FieldFontNameLine))
+        return;
+    const bool fontKnown = !st.FontIndex.isEmpty();
+    if (r.fontIndex)
+        st.FontIndex = *r.fontIndex;
+    if (fontKnown)
+        FontGroupClick(this);
+
+    if (damaged(BrowserModeLine))
+        return;
+    if (r.browserMode)
+        st.BrowserMode = *r.browserMode;
+    if (damaged(StartMarkerLine))
+        return;
+    if (r.firstRun)
+        st.FirstRun = true;
+
+    for (int line = FirstPluginLine; line < LineCount; ++line) {
+        if (damaged(line))
+            return;
+        PluginSlot &slot = st.Plugins[(line - FirstPluginLine) / 3];
+        const PluginSlot &read = r.plugins[(line - FirstPluginLine) / 3];
+        switch ((line - FirstPluginLine) % 3) {
+        case 0:
+            slot.name = read.name;
+            break;
+        case 1:
+            slot.flag = read.flag;
+            break;
+        default:
+            slot.target = read.target;
+            break;
+        }
+    }
+}
+
+bool TForm1::SaveConfig(QObject *)
+{
+    configfile::ConfigValues v;
+    v.currentSite = st.CurrentSite;
+    v.pageIndex = Notebook1->currentIndex();
+    for (int n = 1; TUxColorButton *button = Site(n); ++n)
+        v.siteNames << button->caption();
+    v.zoomIndex = st.ZoomIndex;
+    v.stayOnTop = MenueStayOnTop->isChecked();
+    v.backupDir = st.BackupDir;
+    v.trayMode = st.TrayMode;
+    v.wordWrapMode = st.WordWrapMode;
+    v.lastBackupTime = st.LastBackupTime;
+    v.skinDir = st.SkinDir;
+    v.windowLeft = x();
+    v.windowTop = y();
+    v.backupPathCaption = st.BackupPathCaption;
+    v.fieldFontName = st.FieldFontName;
+    v.browserMode = st.BrowserMode;
+    v.plugins = st.Plugins;
+    const QStringList lines = configfile::compose(v);
+    // The defaults reach the file with the next write.
+    TestPlugins();
+    m_configWriteError.clear();
+    return platform::writeAnsiLines(configfile::fileName(st.ProgramDir), lines, &m_configWriteError);
+}
+
+void TForm1::reportConfigWriteFailure()
+{
+    platform::errorBox(QStringLiteral("Datei ") + configfile::fileName(st.ProgramDir)
+                           + QStringLiteral(" kann nicht erstellt werden. ") + m_configWriteError,
+                       this);
+}
+
+void TForm1::TestPlugins()
+{
+    pluginslots::TestPlugins(st.Plugins, st.ProgramDir, platform::windowsFolder(),
+                             QString::fromLatin1(makers::SupportMailAddress),
+                             QString::fromLatin1(makers::HomePageAddress));
+}

@@ -1,0 +1,254 @@
+// The window's design: every control with its name and its design values at 1280 x 1024.
+#include "Form1.h"
+#include "FieldLayout.h"
+#include "RichEdit.h"
+#include "TabSet.h"
+#include "UxColorButton.h"
+
+#include <QCalendarWidget>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
+#include <QTimer>
+
+namespace {
+
+QFont pixelFont(const QString &family, int pixels, bool bold = false)
+{
+    QFont font(family);
+    font.setPixelSize(pixels);
+    font.setBold(bold);
+    return font;
+}
+
+void fillColour(QWidget *w, const QColor &colour)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Window, colour);
+    palette.setColor(QPalette::Base, colour);
+    w->setPalette(palette);
+    w->setAutoFillBackground(true);
+}
+
+QWidget *panel(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour)
+{
+    auto *p = new QWidget(parent);
+    p->setObjectName(name);
+    p->setGeometry(rect);
+    fillColour(p, colour);
+    return p;
+}
+
+platform::Picture *picture(QWidget *parent, const QString &name, const QRect &rect, const QColor &colour)
+{
+    auto *p = new platform::Picture(parent);
+    p->setObjectName(name);
+    p->setGeometry(rect);
+    fillColour(p, colour);
+    return p;
+}
+
+QTimer *timer(QObject *parent, const QString &name, int interval, bool singleShot = false)
+{
+    auto *t = new QTimer(parent);
+    t->setObjectName(name);
+    t->setInterval(interval);
+    t->setSingleShot(singleShot);
+    return t;
+}
+
+// The grey ramp of the site buttons, symmetric about the middle.
+quint32 siteFaceColour(int n)
+{
+    static const quint32 ramp[] = {0xBDBDBD, 0xC8C8C8, 0xCCCCCC, 0xD2D2D2, 0xD7D7D7,
+                                   0xDADADA, 0xDDDDDD, 0xE2E2E2, 0xE6E6E6, 0xEEEEEE};
+    return ramp[n <= 10 ? n - 1 : 20 - n];
+}
+
+} // namespace
+
+void TForm1::buildDesign()
+{
+    setObjectName(QStringLiteral("Form1"));
+    setWindowTitle(QStringLiteral("QIV"));
+    setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
+    fillColour(this, Qt::black);
+    setGeometry(20, 20, 1129, 851);
+
+    // Pages and their fields.
+    PanelHide = panel(this, QStringLiteral("PanelHide"), {30, 30, 969, 743}, QColor(0xC0, 0xC0, 0xC0));
+    Notebook1 = new QStackedWidget(this);
+    Notebook1->setObjectName(QStringLiteral("Notebook1"));
+    Notebook1->setGeometry(30, 30, 969, 743);
+    fillColour(Notebook1, QColor(0xC0, 0xC0, 0xC0));
+    QList<QWidget *> pages;
+    for (int i = 0; i < 6; ++i) {
+        auto *page = new QWidget;
+        page->setObjectName(QStringLiteral("Page%1").arg(i + 1));
+        Notebook1->addWidget(page);
+        pages << page;
+    }
+    Notebook1->hide();
+
+    const QColor stripShades[] = {QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0), QColor(0x90, 0x90, 0x90)};
+    for (const fieldlayout::Strip &s : fieldlayout::strips()) {
+        auto *strip = new QLineEdit(pages[s.page]);
+        strip->setObjectName(QStringLiteral("Edit%1").arg(s.number));
+        strip->setGeometry(s.rect);
+        strip->setFrame(false);
+        strip->setEnabled(false);
+        strip->setFocusPolicy(Qt::NoFocus);
+        fillColour(strip, stripShades[s.number % 3]);
+    }
+    const QRect panelsM[] = {{5, 100, 306, 250}, {334, 100, 306, 250}, {663, 100, 306, 250},
+                             {5, 395, 476, 332}, {493, 395, 476, 332}};
+    for (int i = 0; i < 5; ++i)
+        panel(pages[0], QStringLiteral("PanelM%1").arg(i + 1), panelsM[i], QColor(0x9C, 0xB4, 0xC8));
+
+    for (const fieldlayout::FieldPlace &f : fieldlayout::headings()) {
+        auto *field = new platform::RichEdit(pages[f.page]);
+        field->setObjectName(QStringLiteral("de%1").arg(f.number));
+        field->setGeometry(f.rect);
+        field->setMaxLength(f.maxLength);
+        field->setWantReturns(false);
+        field->setWordWrap(false);
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        const bool title = fieldlayout::titleHeadingOfPage(f.page) == f.number;
+        field->setFont(pixelFont(st.FieldFontName, title ? 28 : 20, title));
+    }
+    for (const fieldlayout::FieldPlace &f : fieldlayout::texts()) {
+        auto *field = new platform::RichEdit(pages[f.page]);
+        field->setObjectName(QStringLiteral("Rich%1").arg(f.number));
+        field->setGeometry(f.rect);
+        field->setFont(pixelFont(st.FieldFontName, 17));
+    }
+    // The first text field of a page lies above the other fields of its page.
+    for (int n : {1, 7, 12, 17, 22})
+        Rich(n)->raise();
+
+    ErrorLog = new QPlainTextEdit(pages[5]);
+    ErrorLog->setObjectName(QStringLiteral("ErrorLog"));
+    ErrorLog->setGeometry(969 - 220 - 4, 0, 220, 600);
+    ErrorLog->setReadOnly(true);
+    ErrorLog->setLineWrapMode(QPlainTextEdit::NoWrap);
+    ErrorLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    ErrorLog->setFont(pixelFont(QStringLiteral("Arial"), 13, true));
+    ErrorLog->hide();
+    auto *scratch = new QLineEdit(QStringLiteral("SiteIndex"), pages[5]);
+    scratch->setObjectName(QStringLiteral("TextToEdit"));
+    scratch->hide();
+
+    // Calendar panel on the first page, above the fields.
+    Calendar1 = new QCalendarWidget(pages[0]);
+    Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setGeometry(798, 587, 171, 136);
+    Calendar1->setFirstDayOfWeek(Qt::Monday);
+    Calendar1->setNavigationBarVisible(false);
+    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
+    Calendar1->setFocusPolicy(Qt::NoFocus);
+    Calendar1->setSelectedDate(QDate::currentDate());
+    fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
+    auto button = [&](const QString &name, const QString &caption, const QRect &rect) {
+        auto *b = new QPushButton(caption, pages[0]);
+        b->setObjectName(name);
+        b->setGeometry(rect);
+        b->setFocusPolicy(Qt::NoFocus);
+        return b;
+    };
+    button(QStringLiteral("Monat"), QString(), {826, 564, 115, 25});
+    button(QStringLiteral("MonatLinks"), QStringLiteral("<<"), {799, 564, 27, 25});
+    button(QStringLiteral("MonatRechts"), QStringLiteral(">>"), {941, 564, 27, 25});
+    button(QStringLiteral("Today"), QStringLiteral("T"), {945, 705, 22, 16})->raise();
+    for (const char *name : {"Edit8", "Edit10"})
+        findChild<QWidget *>(QLatin1String(name))->raise();
+
+    // Tabs and the page scroll bar.
+    TabSet1 = new platform::TabSet(this);
+    TabSet1->setObjectName(QStringLiteral("TabSet1"));
+    TabSet1->setGeometry(30, 772, 761, 49);
+    TabSet1->setFont(pixelFont(QStringLiteral("Arial Narrow"), 23));
+    for (int i = 0; i < 6; ++i)
+        TabSet1->addTab(QStringLiteral(" - "));
+    TabSet1->setCurrentIndex(0);
+    ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
+    ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
+    ScrollBar1->setGeometry(33, 754, 964, 16);
+    ScrollBar1->setRange(0, 5);
+    ScrollBar1->setPageStep(1);
+    ScrollBar1->setFocusPolicy(Qt::NoFocus);
+
+    // Site buttons and their x reference.
+    SitePanel = panel(this, QStringLiteral("SitePanel"), {1034, 119, 5, 639}, Qt::black);
+    SitePanel->hide();
+    for (int n = 1; n <= 20; ++n) {
+        auto *b = new TUxColorButton(this);
+        b->setObjectName(QStringLiteral("Site%1").arg(n));
+        b->setTag(n);
+        b->setCaption(QString::number(n));
+        b->setGeometry(1043, 120 + 32 * (n - 1), 75, 24);
+        b->setFont(pixelFont(QStringLiteral("Times New Roman"), 18));
+        b->setColor(siteFaceColour(n));
+        b->setHotColor(0xDADADA);
+        b->setDownColor(0xA9A9A9);
+        b->setHotFontColor(0xFFFFFF);
+        b->setDownFontColor(0x000000);
+        b->setMarginHorizontal(0);
+        b->setMarginVertical(0);
+        b->hide();
+    }
+
+    // Frame, logo and window buttons; the layout pass places them.
+    const QColor frame(0x30, 0x30, 0x38);
+    for (const char *name : {"ImageTop", "ImageDown", "ImageLeft", "ImageRight", "ImageTopLeft", "ImageTopRight",
+                             "ImageDownLeft", "ImageDownRight"})
+        picture(this, QLatin1String(name), {0, 0, 30, 30}, frame)->lower();
+    PanelHide->raise();
+    Notebook1->raise();
+    for (const char *name : {"ImageLogo", "ImageLogoBig", "ImageLogoSmall", "ImageLogoMini"}) {
+        auto *logo = picture(this, QLatin1String(name), {1029, 0, 150, 78}, QColor(0x20, 0x20, 0x28));
+        logo->setStretch(true);
+        if (QLatin1String(name) != QLatin1String("ImageLogo"))
+            logo->hide();
+    }
+    picture(this, QStringLiteral("ImageMin"), {1089, 2, 19, 19}, QColor(0x70, 0x70, 0x78));
+    picture(this, QStringLiteral("ImageX"), {1108, 2, 19, 19}, QColor(0x90, 0x30, 0x30));
+    auto *saveButton = picture(this, QStringLiteral("ImageSaveButton"), {1036, 784, 88, 25}, QColor(0x40, 0x80, 0x40));
+    saveButton->setText(QStringLiteral("Speichern"));
+    saveButton->setAlignment(Qt::AlignCenter);
+    saveButton->hide();
+    auto *saving = picture(this, QStringLiteral("ImageSaving"), {1036, 784, 88, 25}, QColor(0x80, 0x80, 0x40));
+    saving->setText(QStringLiteral("..."));
+    saving->setAlignment(Qt::AlignCenter);
+    saving->hide();
+
+    auto *panelConfig = panel(this, QStringLiteral("PanelConfig"), {900, 784, 88, 25}, QColor(0x50, 0x50, 0x58));
+    picture(panelConfig, QStringLiteral("ImageConfigDownMini"), {0, 0, 205, 105}, QColor(0x58, 0x58, 0x60));
+    picture(panelConfig, QStringLiteral("ImageConfigUpMini"), {0, 0, 205, 105}, QColor(0x60, 0x60, 0x68));
+    picture(panelConfig, QStringLiteral("ImageConfigDown"), {0, 0, 256, 60}, QColor(0x68, 0x68, 0x70));
+    picture(panelConfig, QStringLiteral("ImageConfigUp"), {0, 0, 256, 60}, QColor(0x70, 0x70, 0x78));
+    auto *panelMenue = panel(this, QStringLiteral("PanelMenue"), {5, 5, 18, 11}, QColor(0x60, 0x60, 0x68));
+    picture(panelMenue, QStringLiteral("ImageMenue"), {0, 0, 18, 11}, QColor(0x80, 0x80, 0x88));
+
+    EditFind = new QLineEdit(this);
+    EditFind->setObjectName(QStringLiteral("EditFind"));
+    EditFind->setGeometry(880, 784, 80, 25);
+    EditFind->setFont(pixelFont(QStringLiteral("Arial"), 17));
+    picture(this, QStringLiteral("ImageFindButton"), {935, 784, 50, 25}, QColor(0x50, 0x70, 0x50))->hide();
+    picture(this, QStringLiteral("ImageFindButtonMini"), {935, 784, 25, 13}, QColor(0x50, 0x70, 0x50))->hide();
+    GaugeProgress = new QProgressBar(this);
+    GaugeProgress->setObjectName(QStringLiteral("GaugeProgress"));
+    GaugeProgress->setRange(0, 20);
+    GaugeProgress->setValue(0);
+    GaugeProgress->hide();
+
+    TimerAnwendung = timer(this, QStringLiteral("TimerAnwendung"), 1, true);
+    TimerSaveImage = timer(this, QStringLiteral("TimerSaveImage"), 1000);
+    TimerDoubleClick = timer(this, QStringLiteral("TimerDoubleClick"), 1000);
+    TimerMonatTime = timer(this, QStringLiteral("TimerMonatTime"), 3500);
+
+    buildMenus();
+}

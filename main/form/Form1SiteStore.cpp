@@ -1,0 +1,212 @@
+// The site store: moving the open site between the fields and its file.
+#include "Form1.h"
+#include "AnsiTextFile.h"
+#include "FileAttributes.h"
+#include "RichEdit.h"
+#include "SiteFile.h"
+#include "UxColorButton.h"
+
+#include <QAction>
+#include <QDateTime>
+#include <QGuiApplication>
+#include <QLocale>
+#include <QStackedWidget>
+#include <QTimer>
+
+#include "TabSet.h"
+
+namespace {
+
+// "ddd, d.mmm"," hh:mm " with the system's short day and month names.
+QString timeStamp(const QDateTime &moment)
+{
+    const QLocale locale = QLocale::system();
+    return locale.dayName(moment.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
+        + QString::number(moment.date().day()) + QLatin1Char('.')
+        + locale.monthName(moment.date().month(), QLocale::ShortFormat) + QStringLiteral(" ")
+        + moment.time().toString(QStringLiteral("hh:mm")) + QLatin1Char(' ');
+}
+
+} // namespace
+
+QString TForm1::SiteFileName() const { return sitefile::siteFileName(st.ProgramDir, st.CurrentSite); }
+
+void TForm1::ClearSite()
+{
+    Log(QStringLiteral("(Clear Richs)"));
+    const TUxColorButton *site1 = Site(1);
+    const int pixels = site1 ? site1->font().pixelSize() : 0;
+    const QColor windowText = QGuiApplication::palette().color(QPalette::Text);
+    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+        field->clearAll(st.FieldFontName, pixels, windowText);
+}
+
+void TForm1::Load(QObject *sender)
+{
+    Log(QStringLiteral("(Load Begin)"));
+    st.Loading = true;
+    ClearSite();
+    st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
+    QStringList list;
+    for (int i = 0; i < 41; ++i)
+        list << QStringLiteral("1");
+
+    const QString fileName = SiteFileName();
+    const platform::ReadResult read = platform::readAnsiLines(fileName);
+    st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
+    if (read.status == platform::ReadStatus::Missing) {
+        // A first start keeps the names that the new configuration gave the sites.
+        TUxColorButton *button = Site(st.CurrentSite.toInt());
+        const QString keptName = st.FirstRun && button ? button->caption() : QString();
+        ClearAll(sender);
+        if (!keptName.isEmpty())
+            button->setCaption(keptName);
+        for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
+            list[i] = sitefile::unnamedPage();
+        TabSet1->setCurrentIndex(pageIndex());
+        writeSiteLines(list);
+        Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" not found. It'll be created!"));
+        st.Modified = true;
+        Save(sender);
+    } else {
+        if (read.status == platform::ReadStatus::Unreadable) {
+            // Never replaced by an empty site: the file stays as it is until it can be read.
+            Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" could not be read: ") + read.error);
+            list = QStringList();
+            for (int i = 0; i < sitefile::DescriptionLineCount; ++i)
+                list << QString();
+            for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
+                list[i] = sitefile::unnamedPage();
+        } else {
+            list = read.lines;
+            if (list.size() < sitefile::DescriptionLineCount)
+                Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" is incomplete: only ")
+                    + QString::number(list.size()) + QStringLiteral(" lines could be read."));
+        }
+        for (int i = 0; i < sitefile::PageCount; ++i)
+            TabSet1->setTabText(i, sitefile::lineAt(list, sitefile::FirstPageNameLine + i));
+        st.SiteSavedAt = sitefile::lineAt(list, sitefile::SavedAtLine).left(255);
+
+        const QString calendar = sitefile::lineAt(list, sitefile::CalendarShownLine);
+        const bool calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
+        if (calendar == QLatin1String("0") && calendarShown)
+            KalenderAus();
+        else if (calendar == QLatin1String("1") && !calendarShown)
+            KalenderEin();
+
+        MenueDesign->setProperty("tag", 80);
+        if (sitefile::lineAt(list, sitefile::SiteDesignLine) == QLatin1String("1"))
+            MenueDesignBigFields->setChecked(true);
+        else
+            MenueDesignStandard->setChecked(true);
+        MakeDesign(sender);
+        MenueDesign->setProperty("tag", 0);
+
+        st.Modified = false;
+        TabSet1->setCurrentIndex(pageIndex());
+        for (int i = 1; i <= sitefile::HeadingCount; ++i) {
+            if (platform::RichEdit *heading = de(i))
+                heading->replaceFirstLine(sitefile::lineAt(list, i - 1));
+        }
+
+        const QList<QStringList> fields = sitefile::cutFields(list);
+        const bool standard = MenueDesignStandard->isChecked();
+        for (int n = 1; n <= sitefile::TextFieldCount; ++n) {
+            platform::RichEdit *field = Rich(n);
+            if (!field)
+                break;
+            // The fields of the first page are hidden while they are filled; in the big-fields
+            // design the four covered ones stay hidden.
+            const bool pageOne = n <= 5;
+            if (pageOne)
+                field->hide();
+            field->setLines(fields.value(n - 1));
+            if (pageOne && (n == 1 || standard))
+                field->show();
+        }
+    }
+
+    st.SiteTextLineCount = sitefile::textLineCount(list.size());
+    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+        field->clearUndo();
+
+    // The missing-file path ends in a save; when that failed, the site stays modified.
+    const bool unsaved = read.status == platform::ReadStatus::Missing && st.Modified;
+    if (!unsaved) {
+        st.Modified = false;
+        setSaveButtonShown(false);
+    }
+    TimerSaveImage->start();
+    st.Loading = false;
+    Notebook1->show();
+    Log(QStringLiteral("(Load End)"));
+}
+
+bool TForm1::writeSiteLines(const QStringList &lines)
+{
+    QString error;
+    if (platform::writeAnsiLines(SiteFileName(), lines, &error))
+        return true;
+    Log(QStringLiteral("(Write failed: ") + error + QLatin1Char(')'));
+    return false;
+}
+
+bool TForm1::Save(QObject *)
+{
+    if (!st.Modified)
+        return true;
+    Log(QStringLiteral("(Save Begin)"));
+    setSaveButtonShown(false);
+    control<QWidget>(QStringLiteral("ImageSaving"))->show();
+
+    sitefile::SiteContent site;
+    for (int i = 1; i <= sitefile::HeadingCount; ++i)
+        site.headings << (de(i) ? de(i)->firstLine() : QString());
+    for (int i = 0; i < sitefile::PageCount; ++i)
+        site.pageNames << TabSet1->tabText(i);
+    const QString savedAt = timeStamp(QDateTime::currentDateTime());
+    site.savedAt = savedAt;
+    site.calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
+    site.standardDesign = MenueDesignStandard->isChecked();
+    for (int n = 1; n <= sitefile::TextFieldCount; ++n)
+        site.fields << (Rich(n) ? Rich(n)->lines() : QStringList());
+
+    st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
+    const QString fileName = SiteFileName();
+    bool saved = false;
+    if (st.SiteFileUnreadable) {
+        Log(QStringLiteral("(Save refused: the file on disk could not be read)"));
+    } else {
+        platform::clearAttributes(fileName);
+        saved = writeSiteLines(sitefile::compose(site));
+    }
+    if (saved) {
+        st.SiteSavedAt = savedAt;
+        st.Modified = false;
+        st.LockTaken = false;
+        setSaveButtonShown(false);
+    } else {
+        Msg(QStringLiteral("#3"));
+        // The text stays in the fields and the site stays modified and locked.
+        st.Modified = true;
+        if (platform::fileExists(fileName) && platform::setReadOnly(fileName))
+            st.LockTaken = true;
+        setSaveButtonShown(true);
+    }
+    TimerSaveImage->start();
+    Log(QStringLiteral("(Save End)"));
+    return saved;
+}
+
+void TForm1::setSaveButtonShown(bool shown)
+{
+    control<QWidget>(QStringLiteral("ImageSaveButton"))->setVisible(shown);
+}
+
+void TForm1::markModified()
+{
+    st.Modified = true;
+    setSaveButtonShown(true);
+}
+
+int TForm1::pageIndex() const { return Notebook1->currentIndex(); }

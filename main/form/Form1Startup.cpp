@@ -1,0 +1,112 @@
+// Start-up: the window's creation handler and the one-shot start timer.
+#include "Form1.h"
+#include "ConfigFile.h"
+#include "ProgramFolder.h"
+#include "RichEdit.h"
+#include "SiteFile.h"
+#include "UxColorButton.h"
+
+#include <QApplication>
+#include <QCalendarWidget>
+#include <QDir>
+#include <QPalette>
+#include <QTimer>
+#include <QToolTip>
+
+TForm1::TForm1(QWidget *parent) : QWidget(parent)
+{
+    buildDesign();
+    FormCreate();
+}
+
+TForm1::~TForm1()
+{
+    if (qApp)
+        qApp->removeEventFilter(this);
+}
+
+platform::RichEdit *TForm1::Rich(int n) const
+{
+    return findChild<platform::RichEdit *>(QStringLiteral("Rich%1").arg(n));
+}
+
+platform::RichEdit *TForm1::de(int n) const
+{
+    return findChild<platform::RichEdit *>(QStringLiteral("de%1").arg(n));
+}
+
+TUxColorButton *TForm1::Site(int n) const
+{
+    return findChild<TUxColorButton *>(QStringLiteral("Site%1").arg(n));
+}
+
+void TForm1::FormCreate()
+{
+    const QSize screen = platform::screenSize();
+    Log(QStringLiteral("[Form Create]"));
+    Log(QStringLiteral("Version: ") + sitefile::versionText());
+    Log(QStringLiteral("Screen Width: ") + QString::number(screen.width()));
+    Log(QStringLiteral("Screen Height: ") + QString::number(screen.height()));
+    Log(QStringLiteral(" "));
+
+    st.MinimizedToTray = false;
+    st.Loading = true;
+    st.Starting = true;
+    st.StartupPhase = true;
+
+    // Files dropped anywhere on the window arrive at WMDropFiles.
+    setAcceptDrops(true);
+    qApp->installEventFilter(this);
+    bindEvents();
+
+    QPalette tips = QToolTip::palette();
+    tips.setColor(QPalette::ToolTipBase, QColor(0x70, 0xB0, 0xEB));
+    QToolTip::setPalette(tips);
+
+    st.ProgramDir = platform::programDir();
+    QDir::setCurrent(st.ProgramDir);
+
+    setGermanTexts();
+
+    Log(QStringLiteral("(Creation Scale)"));
+    creationScaling();
+    Log(QStringLiteral("(Creation Scale End)"));
+
+    LoadConfig(this);
+    if (st.TrayMode == QLatin1String("1"))
+        ShowIcon();
+    TimerAnwendung->start();
+
+    const QDate today = Calendar1->selectedDate();
+    st.TodayDay = today.day();
+    st.TodayMonth = today.month();
+    st.TodayYear = today.year();
+    MonatClick();
+    Log(QStringLiteral("(Creation End)"));
+    Log(QStringLiteral(" "));
+}
+
+void TForm1::TimerAnwendungTimer()
+{
+    Log(QStringLiteral("(Timer 1 Start der Anwendung)"));
+    move(st.WindowLeft, st.WindowTop);
+    NewPos();
+    Load(this);
+    FontGroupClick(this);
+    TimerAnwendung->stop();
+    st.Starting = false;
+    aChange(this);
+    show();
+    MakeTrayOrBar();
+    if (st.FirstRun) {
+        Msg(QString());
+        Msg(QStringLiteral("Hier kannst Du endlich alle Notizen und Bookmark's, die Du brauchst, an einem einzigen Ort "
+                           "speichern und alles blitzschnell wiederfinden!"));
+        Msg(QStringLiteral("Kleine Anmerkung:  QIV speichert beim Beenden alle Änderungen automatisch!"));
+        Msg(QStringLiteral("Vielen Dank, dass Du QIV ausprobierst! Es wird Dir sicher sehr nützlich sein!  ;-)"));
+        TestPlugins();
+    }
+    Log(QStringLiteral("(Timer 1 End)"));
+    Log(QStringLiteral(" "));
+    st.StartupPhase = false;
+}

@@ -1,0 +1,252 @@
+#include "RichEdit.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTextDocument>
+
+namespace platform {
+
+namespace {
+
+// Lines a field shows directly; longer texts wait until the field is shown.
+constexpr qsizetype DeferAbove = 200;
+
+bool isBreak(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+}
+
+QString textOfLines(const QStringList &lines)
+{
+    QString text = lines.join(QLatin1Char('\n'));
+    // A last line that is empty needs its own break, or it would vanish on the next read.
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        text += QLatin1Char('\n');
+    return text;
+}
+
+} // namespace
+
+QStringList linesOfRawText(const QString &raw)
+{
+    QStringList lines;
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < raw.size(); ++i) {
+        if (isBreak(raw.at(i))) {
+            lines << raw.mid(start, i - start);
+            start = i + 1;
+        }
+    }
+    if (start < raw.size())
+        lines << raw.mid(start);
+    return lines;
+}
+
+RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
+{
+    setAcceptRichText(false);
+    setTabChangesFocus(false);
+    connect(this, &QTextEdit::textChanged, this, [this] {
+        if (!m_quiet)
+            emit changed(this);
+    });
+}
+
+QString RichEdit::rawText() const
+{
+    materialize();
+    return document()->toRawText();
+}
+
+QStringList RichEdit::lines() const
+{
+    if (m_hasPending)
+        return m_pending;
+    return linesOfRawText(document()->toRawText());
+}
+
+qsizetype RichEdit::lineCount() const { return lines().size(); }
+
+void RichEdit::setDocumentText(const QString &text)
+{
+    setPlainText(text);
+}
+
+void RichEdit::setLines(const QStringList &newLines)
+{
+    if (!isVisible() && newLines.size() > DeferAbove) {
+        m_quiet = true;
+        setPlainText(QString());
+        m_quiet = false;
+        m_pending = newLines;
+        m_hasPending = true;
+        emit changed(this);
+        return;
+    }
+    m_hasPending = false;
+    m_pending.clear();
+    setDocumentText(textOfLines(newLines));
+}
+
+void RichEdit::materialize() const
+{
+    if (!m_hasPending)
+        return;
+    auto *self = const_cast<RichEdit *>(this);
+    const QString text = textOfLines(m_pending);
+    self->m_pending.clear();
+    self->m_hasPending = false;
+    // Building the document is no change of the text.
+    self->m_quiet = true;
+    self->setPlainText(text);
+    self->m_quiet = false;
+}
+
+QTextDocument *RichEdit::fullDocument()
+{
+    materialize();
+    return document();
+}
+
+void RichEdit::showEvent(QShowEvent *event)
+{
+    materialize();
+    QTextEdit::showEvent(event);
+}
+
+QString RichEdit::firstLine() const
+{
+    if (m_hasPending)
+        return m_pending.value(0);
+    return document()->firstBlock().text().section(QChar::LineSeparator, 0, 0);
+}
+
+void RichEdit::replaceFirstLine(const QString &text)
+{
+    QStringList all = lines();
+    if (all.isEmpty())
+        all << text;
+    else
+        all[0] = text;
+    setLines(all);
+}
+
+void RichEdit::appendLines(const QStringList &more)
+{
+    if (more.isEmpty())
+        return;
+    QStringList all = lines();
+    all += more;
+    setLines(all);
+}
+
+void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
+{
+    m_hasPending = false;
+    m_pending.clear();
+    QFont face = font();
+    face.setFamilies({fontFace});
+    if (pixelSize > 0)
+        face.setPixelSize(pixelSize);
+    face.setBold(false);
+    face.setItalic(false);
+    face.setUnderline(false);
+    face.setStrikeOut(false);
+    setFont(face);
+    setPlainText(QString());
+    QTextCursor cursor(document());
+    QTextBlockFormat block;
+    block.setAlignment(Qt::AlignLeft);
+    cursor.setBlockFormat(block);
+    QTextCharFormat format;
+    format.setFont(face);
+    format.setForeground(textColor);
+    setCurrentCharFormat(format);
+}
+
+qsizetype RichEdit::textLength() const
+{
+    const QString raw = rawText();
+    qsizetype breaks = 0;
+    for (QChar c : raw) {
+        if (isBreak(c))
+            ++breaks;
+    }
+    return raw.size() + breaks;
+}
+
+void RichEdit::setWordWrap(bool wrap)
+{
+    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
+}
+
+void RichEdit::clearUndo()
+{
+    if (m_hasPending)
+        return; // built later without any history
+    document()->clearUndoRedoStacks();
+}
+
+bool RichEdit::canUndo() const { return !m_hasPending && document()->isUndoAvailable(); }
+
+qsizetype RichEdit::room(qsizetype inserted) const
+{
+    if (m_maxLength <= 0)
+        return inserted;
+    const QTextCursor cursor = textCursor();
+    const qsizetype after = textLength() - (cursor.selectionEnd() - cursor.selectionStart());
+    return qBound<qsizetype>(0, m_maxLength - after, inserted);
+}
+
+void RichEdit::keyPressEvent(QKeyEvent *event)
+{
+    materialize();
+    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    if (isReturn && !m_wantReturns) {
+        event->accept();
+        return;
+    }
+    const QString text = event->text();
+    const bool inserts = isReturn || (!text.isEmpty() && text.at(0).isPrint());
+    if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
+        && room(isReturn ? 2 : text.size()) < (isReturn ? 2 : text.size())) {
+        QApplication::beep();
+        event->accept();
+        return;
+    }
+    QTextEdit::keyPressEvent(event);
+}
+
+bool RichEdit::canInsertFromMimeData(const QMimeData *source) const
+{
+    return source->hasText();
+}
+
+void RichEdit::insertFromMimeData(const QMimeData *source)
+{
+    materialize();
+    if (!source->hasText())
+        return;
+    QString text = source->text();
+    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
+    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    if (!m_wantReturns)
+        text = text.section(QLatin1Char('\n'), 0, 0);
+    if (m_maxLength > 0) {
+        // Cut the pasted text to what fits, counting a line break as two characters.
+        qsizetype fits = room(text.size() + text.count(QLatin1Char('\n')));
+        qsizetype keep = 0;
+        for (qsizetype used = 0; keep < text.size(); ++keep) {
+            used += text.at(keep) == QLatin1Char('\n') ? 2 : 1;
+            if (used > fits)
+                break;
+        }
+        text.truncate(keep);
+    }
+    textCursor().insertText(text);
+}
+
+} // namespace platform

@@ -1,0 +1,80 @@
+#pragma once
+// A rich-text edit field with the class library's behaviour where the programs rely on it:
+// its text as lines (paragraphs; an empty last line is not counted), filled and read in bulk,
+// a maximum length, a field that may refuse Return, and one change event for every change of
+// its text.
+//
+// Filling a hidden field only keeps its lines; the document is built when the field is first
+// shown or asked for its document, so a large site loads without building every page.
+
+#include <QStringList>
+#include <QTextEdit>
+
+namespace platform {
+
+class RichEdit : public QTextEdit {
+    Q_OBJECT
+public:
+    explicit RichEdit(QWidget *parent = nullptr);
+
+    QStringList lines() const;
+    // Replaces the whole text; the undo history is emptied.
+    void setLines(const QStringList &lines);
+    qsizetype lineCount() const;
+
+    // Headings hold one line; these read and replace it.
+    QString firstLine() const;
+    void replaceFirstLine(const QString &text);
+
+    // Empties the text and resets the paragraph alignment, the font face and the attributes
+    // of newly typed text.
+    void clearAll(const QString &fontFace, int pixelSize, const QColor &textColor);
+
+    // Appends the lines after the last line of the text, as one change.
+    void appendLines(const QStringList &lines);
+
+    // Number of characters, a line break counting as two (CR LF).
+    qsizetype textLength() const;
+
+    int maxLength() const { return m_maxLength; }
+    void setMaxLength(int length) { m_maxLength = length; }
+    bool wantReturns() const { return m_wantReturns; }
+    void setWantReturns(bool want) { m_wantReturns = want; }
+
+    void setWordWrap(bool wrap);
+    bool wordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+
+    void clearUndo();
+    bool canUndo() const;
+
+    // The document with every pending line in it.
+    QTextDocument *fullDocument();
+
+signals:
+    // The change event: every change of the text, typing and programmatic alike.
+    void changed(platform::RichEdit *sender);
+
+protected:
+    void showEvent(QShowEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+    void insertFromMimeData(const QMimeData *source) override;
+    bool canInsertFromMimeData(const QMimeData *source) const override;
+
+private:
+    void materialize() const;
+    void setDocumentText(const QString &text);
+    // How much of an insertion of the given length still fits, after the selection goes.
+    qsizetype room(qsizetype inserted) const;
+    QString rawText() const;
+
+    mutable QStringList m_pending;
+    mutable bool m_hasPending = false;
+    bool m_quiet = false;
+    int m_maxLength = 0;
+    bool m_wantReturns = true;
+};
+
+// Lines of a text whose line breaks are Qt paragraph or line separators or "\n".
+QStringList linesOfRawText(const QString &raw);
+
+} // namespace platform

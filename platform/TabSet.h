@@ -1,0 +1,41 @@
+#pragma once
+// A tab set: a row of tabs whose index may also be -1 (no tab selected), reporting presses
+// and releases with their mouse data, and a popup menu that it shows on a right click only
+// while its automatic showing is on.
+
+#include "Picture.h"
+
+#include <QTabBar>
+
+class QMenu;
+
+namespace platform {
+
+class TabSet : public QTabBar {
+    Q_OBJECT
+public:
+    explicit TabSet(QWidget *parent = nullptr);
+
+    void setPopupMenu(QMenu *menu) { m_popup = menu; }
+    QMenu *popupMenu() const { return m_popup; }
+    void setAutoPopup(bool on) { m_autoPopup = on; }
+    bool autoPopup() const { return m_autoPopup; }
+
+    // Index of the tab at a point, -1 beside the tabs.
+    int tabIndexAt(QPoint pos) const { return tabAt(pos); }
+
+signals:
+    void mouseDown(QWidget *sender, const platform::MouseInfo &mouse);
+    void mouseUp(QWidget *sender, const platform::MouseInfo &mouse);
+
+protected:
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void contextMenuEvent(QContextMenuEvent *event) override;
+
+private:
+    QMenu *m_popup = nullptr;
+    bool m_autoPopup = true;
+};
+
+} // namespace platform
