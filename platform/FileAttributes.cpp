@@ -9,8 +9,21 @@ namespace platform {
 
 namespace {
 
-const QFileDevice::Permissions writeBits =
-    QFileDevice::WriteOwner | QFileDevice::WriteUser | QFileDevice::WriteGroup | QFileDevice::WriteOther;
+constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
+
+bool modeOf(const QString &path, mode_t *mode)
+{
+    struct stat info {};
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return false;
+    *mode = info.st_mode;
+    return true;
+}
+
+bool changeMode(const QString &path, mode_t mode)
+{
+    return ::chmod(QFile::encodeName(path).constData(), mode & 07777) == 0;
+}
 
 mode_t currentUmask()
 {
@@ -34,29 +47,23 @@ bool folderExists(const QString &path)
 
 bool isReadOnly(const QString &path)
 {
-    const QFileInfo info(path);
-    return info.exists() && !(info.permissions() & writeBits);
+    mode_t mode = 0;
+    return modeOf(path, &mode) && !(mode & writeBits);
 }
 
 bool setReadOnly(const QString &path)
 {
-    if (!QFileInfo::exists(path))
-        return false;
-    return QFile::setPermissions(path, QFile::permissions(path) & ~writeBits);
+    mode_t mode = 0;
+    return modeOf(path, &mode) && changeMode(path, mode & ~writeBits);
 }
 
 bool clearAttributes(const QString &path)
 {
-    if (!QFileInfo::exists(path))
+    mode_t mode = 0;
+    if (!modeOf(path, &mode))
         return false;
-    QFileDevice::Permissions perms = QFile::permissions(path) | QFileDevice::WriteOwner | QFileDevice::WriteUser;
-    const mode_t mask = currentUmask();
-    // Group and others get back the write bits a newly created file would have.
-    if (!(mask & S_IWGRP))
-        perms |= QFileDevice::WriteGroup;
-    if (!(mask & S_IWOTH))
-        perms |= QFileDevice::WriteOther;
-    return QFile::setPermissions(path, perms);
+    // The owner may write again; group and others get back what a new file would have.
+    return changeMode(path, mode | S_IWUSR | (writeBits & ~currentUmask() & ~S_IWUSR));
 }
 
 } // namespace platform

@@ -9,10 +9,9 @@ namespace {
 
 bool folderExists(const QString &path) { return !path.isEmpty() && QFileInfo(path).isDir(); }
 
-QString withSlash(const QString &folder)
-{
-    return folder.endsWith(QLatin1Char('/')) ? folder : folder + QLatin1Char('/');
-}
+// The folder as the rules compare it with the program folder: followed by a "/", even when
+// it already ends in one.
+QString followedBySlash(const QString &folder) { return folder + QLatin1Char('/'); }
 
 // The number lines; every other line is compared as text.
 bool isNumberLine(int line)
@@ -61,7 +60,7 @@ std::optional<int> readNumber(const QString &text)
 
 QString backupDirRule(const QString &line, const QString &programDir, bool *taken)
 {
-    const bool take = folderExists(line) && withSlash(line) != programDir;
+    const bool take = folderExists(line) && followedBySlash(line) != programDir;
     if (taken)
         *taken = take;
     return take ? line : programDir + QStringLiteral("Backup");
@@ -70,7 +69,7 @@ QString backupDirRule(const QString &line, const QString &programDir, bool *take
 QString skinDirRule(const QString &line, const QString &programDir, bool *taken)
 {
     const QString standard = programDir + QStringLiteral("Skins");
-    const bool take = folderExists(line) && line != standard && withSlash(line) != programDir;
+    const bool take = folderExists(line) && line != standard && followedBySlash(line) != programDir;
     if (taken)
         *taken = take;
     if (take)
