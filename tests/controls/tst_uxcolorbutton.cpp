@@ -83,6 +83,13 @@ QFont crispFont(int pixels = 20)
     return font;
 }
 
+void configureCaption(TUxColorButton &button, QSize size, const QString &caption)
+{
+    configure(button, size);
+    button.setFont(crispFont());
+    button.setCaption(caption);
+}
+
 void hover(TUxColorButton &button, bool inside)
 {
     if (inside) {
@@ -94,29 +101,27 @@ void hover(TUxColorButton &button, bool inside)
     }
 }
 
-// Pixels inside the frame that differ from what the face shows there.
-QRegion glyphs(const QImage &image, const std::function<quint32(int, int)> &face)
+std::function<quint32(int, int)> solid(quint32 face)
+{
+    return [face](int, int) { return face; };
+}
+
+// Pixels inside the frame that differ from the face colour.
+QRegion glyphs(const QImage &image, quint32 face)
 {
     QRegion found;
     for (int y = 1; y < image.height() - 1; ++y)
         for (int x = 1; x < image.width() - 1; ++x)
-            if (bgrAt(image, x, y) != face(x, y))
+            if (bgrAt(image, x, y) != face)
                 found += QRect(x, y, 1, 1);
     return found;
-}
-
-QRegion glyphs(const QImage &image, quint32 face)
-{
-    return glyphs(image, [face](int, int) { return face; });
 }
 
 QRegion glyphsOfCaption(const QString &caption, TUxColorButton::TAlignment alignment, int margin,
                         QSize size = QSize(80, 30))
 {
     TUxColorButton button;
-    configure(button, size);
-    button.setFont(crispFont());
-    button.setCaption(caption);
+    configureCaption(button, size, caption);
     button.setAlignment(alignment);
     button.setMarginHorizontal(margin);
     return glyphs(draw(button), Face);
@@ -264,7 +269,7 @@ void UxColorButtonTest::drawsStateFaceAndFrame()
     apply(button, state);
     const QImage image = draw(button);
 
-    QCOMPARE(frameMismatch(image, frame, [face](int, int) { return face; }), QString());
+    QCOMPARE(frameMismatch(image, frame, solid(face)), QString());
     if (frame != NoFrame) {
         // The corners where the two colours meet.
         QCOMPARE(bgrAt(image, 74, 0), frame == Sunken ? Grey : White);
@@ -294,16 +299,12 @@ void UxColorButtonTest::captionColourAndShift()
     QFETCH(bool, shifted);
 
     TUxColorButton plain;
-    configure(plain, QSize(80, 40));
-    plain.setFont(crispFont());
-    plain.setCaption(QStringLiteral("Wg"));
+    configureCaption(plain, QSize(80, 40), QStringLiteral("Wg"));
     const QRegion unshifted = glyphs(draw(plain), Face);
     QVERIFY(!unshifted.isEmpty());
 
     TUxColorButton button;
-    configure(button, QSize(80, 40));
-    button.setFont(crispFont());
-    button.setCaption(QStringLiteral("Wg"));
+    configureCaption(button, QSize(80, 40), QStringLiteral("Wg"));
     apply(button, state);
     const QImage image = draw(button);
     const QRegion drawn = glyphs(image, face);
@@ -338,7 +339,7 @@ void UxColorButtonTest::framesOfSmallButtons()
     const QImage image = draw(button);
     const quint32 face = down ? DownFace : Face;
     if (size.width() > 1) {
-        QCOMPARE(frameMismatch(image, down ? Sunken : Raised, [face](int, int) { return face; }), QString());
+        QCOMPARE(frameMismatch(image, down ? Sunken : Raised, solid(face)), QString());
         return;
     }
     // One pixel wide: the first colour runs down the left edge, the second back up it,
@@ -414,9 +415,7 @@ void UxColorButtonTest::captionIsClippedToItsRectangle()
     QFETCH(int, to);
 
     TUxColorButton button;
-    configure(button, QSize(80, 30));
-    button.setFont(crispFont());
-    button.setCaption(QStringLiteral("WWWWWWWWWWWW"));
+    configureCaption(button, QSize(80, 30), QStringLiteral("WWWWWWWWWWWW"));
     button.setMarginHorizontal(margin);
     if (held)
         QTest::mousePress(&button, Qt::LeftButton);
@@ -433,9 +432,7 @@ void UxColorButtonTest::captionIsClippedToItsRectangle()
 void UxColorButtonTest::marginVerticalLeavesTheDrawing()
 {
     TUxColorButton button;
-    configure(button, QSize(80, 30));
-    button.setFont(crispFont());
-    button.setCaption(QStringLiteral("Wg"));
+    configureCaption(button, QSize(80, 30), QStringLiteral("Wg"));
     button.setMarginVertical(0);
     const QImage reference = draw(button);
     for (int margin : {4, 14, 100, -5}) {
@@ -513,7 +510,7 @@ void UxColorButtonTest::emptyBitmapGivesNoFace()
     if (held)
         QTest::mousePress(&button, Qt::LeftButton);
     const quint32 face = held ? DownFace : Face;
-    QCOMPARE(frameMismatch(draw(button), held ? Sunken : NoFrame, [face](int, int) { return face; }), QString());
+    QCOMPARE(frameMismatch(draw(button), held ? Sunken : NoFrame, solid(face)), QString());
 }
 
 void UxColorButtonTest::bitmapIsCopied()
@@ -728,7 +725,7 @@ void UxColorButtonTest::latching()
 
     const bool showsPressed = downAfter || button.pressed();
     const quint32 face = showsPressed ? DownFace : Face;
-    QCOMPARE(frameMismatch(draw(button), showsPressed ? Sunken : NoFrame, [face](int, int) { return face; }),
+    QCOMPARE(frameMismatch(draw(button), showsPressed ? Sunken : NoFrame, solid(face)),
              QString());
 }
 
