@@ -131,6 +131,9 @@ void RichEdit::replaceFirstLine(const QString &text)
         all << text;
     else
         all[0] = text;
+    // An empty heading is an empty text, not one empty line with its break.
+    if (all.size() == 1 && all.first().isEmpty())
+        all.clear();
     setLines(all);
 }
 

@@ -3,6 +3,7 @@
 #include "FieldLayout.h"
 #include "RichEdit.h"
 #include "TabSet.h"
+#include "SiteButtonDesign.h"
 #include "UxColorButton.h"
 
 #include <QCalendarWidget>
@@ -58,14 +59,6 @@ QTimer *timer(QObject *parent, const QString &name, int interval, bool singleSho
     t->setInterval(interval);
     t->setSingleShot(singleShot);
     return t;
-}
-
-// The grey ramp of the site buttons, symmetric about the middle.
-quint32 siteFaceColour(int n)
-{
-    static const quint32 ramp[] = {0xBDBDBD, 0xC8C8C8, 0xCCCCCC, 0xD2D2D2, 0xD7D7D7,
-                                   0xDADADA, 0xDDDDDD, 0xE2E2E2, 0xE6E6E6, 0xEEEEEE};
-    return ramp[n <= 10 ? n - 1 : 20 - n];
 }
 
 } // namespace
@@ -184,22 +177,8 @@ void TForm1::buildDesign()
     // Site buttons and their x reference.
     SitePanel = panel(this, QStringLiteral("SitePanel"), {1034, 119, 5, 639}, Qt::black);
     SitePanel->hide();
-    for (int n = 1; n <= 20; ++n) {
-        auto *b = new TUxColorButton(this);
-        b->setObjectName(QStringLiteral("Site%1").arg(n));
-        b->setTag(n);
-        b->setCaption(QString::number(n));
-        b->setGeometry(1043, 120 + 32 * (n - 1), 75, 24);
-        b->setFont(pixelFont(QStringLiteral("Times New Roman"), 18));
-        b->setColor(siteFaceColour(n));
-        b->setHotColor(0xDADADA);
-        b->setDownColor(0xA9A9A9);
-        b->setHotFontColor(0xFFFFFF);
-        b->setDownFontColor(0x000000);
-        b->setMarginHorizontal(0);
-        b->setMarginVertical(0);
-        b->hide();
-    }
+    for (int n = 1; n <= 20; ++n)
+        applySiteButtonDesign(*new TUxColorButton(this), n);
 
     // Frame, logo and window buttons; the layout pass places them.
     const QColor frame(0x30, 0x30, 0x38);

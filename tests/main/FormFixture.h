@@ -1,0 +1,60 @@
+#pragma once
+// A main window started on a temporary program folder, with its boxes answered by a hook.
+
+#include "Form1.h"
+#include "AnsiTextFile.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "RichEdit.h"
+#include "Shell.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <QTest>
+#include <memory>
+
+struct FormFixture {
+    QTemporaryDir folder;
+    platform::BoxTestHook boxes;
+    platform::ShellTestHook shell;
+    std::unique_ptr<TForm1> form;
+
+    FormFixture()
+    {
+        platform::setProgramDirForTest(folder.path());
+        platform::setScreenSizeForTest(QSize(1280, 1024));
+    }
+    ~FormFixture()
+    {
+        form.reset();
+        platform::setWriteFailureForTest(nullptr);
+        platform::setProgramDirForTest(QString());
+    }
+
+    QString path(const QString &name) const { return folder.path() + QLatin1Char('/') + name; }
+
+    // Creates the window and runs its start timer's one tick.
+    TForm1 *start()
+    {
+        form = std::make_unique<TForm1>();
+        if (!QTest::qWaitFor([this] { return !form->st.StartupPhase; }, 5000))
+            return nullptr;
+        return form.get();
+    }
+
+    // A Config.QIV that counts as an earlier start, so that no welcome boxes come.
+    void writeConfig(const QString &currentSite = QStringLiteral("1"), QStringList names = {})
+    {
+        QStringList lines = {currentSite, QStringLiteral("0")};
+        for (int i = 0; i < 20; ++i)
+            lines << names.value(i, i < 2 ? QStringLiteral("Site %1").arg(i + 1) : QString());
+        lines << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Times New Roman", "0",
+                             "Start! V 1.55"};
+        for (int i = 0; i < 30; ++i)
+            lines << QString();
+        QVERIFY(platform::writeAnsiLines(path(QStringLiteral("Config.QIV")), lines));
+    }
+
+    QStringList fileLines(const QString &name) const { return platform::readAnsiLines(path(name)).lines; }
+};
