@@ -11,6 +11,20 @@ DialogLanguage dialogLanguage(const QString &name)
     return DialogLanguage::Other;
 }
 
+QFont designFont(int pixelSize)
+{
+    static const bool substituted = [] {
+        QFont::insertSubstitutions(QStringLiteral("MS Sans Serif"),
+                                   {QStringLiteral("Liberation Sans"), QStringLiteral("Arial"),
+                                    QStringLiteral("DejaVu Sans")});
+        return true;
+    }();
+    Q_UNUSED(substituted);
+    QFont font(QStringLiteral("MS Sans Serif"));
+    font.setPixelSize(pixelSize);
+    return font;
+}
+
 void makeTopmost(QWidget *dialog)
 {
     // Before the first show this changes only the flags; the window keeps its geometry.

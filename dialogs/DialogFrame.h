@@ -5,6 +5,7 @@
 // also when an exception leaves the export.
 
 #include <QDialog>
+#include <QFont>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -15,6 +16,11 @@ namespace dialogs {
 // any other name keeps the designed English texts.
 enum class DialogLanguage { German, English, Other };
 DialogLanguage dialogLanguage(const QString &name);
+
+// The dialogs' design font "MS Sans Serif" at a pixel size; where that face is missing, a
+// sans-serif face of the same width stands in.
+inline constexpr int DesignFontPixels = 11;
+QFont designFont(int pixelSize = DesignFontPixels);
 
 // Makes a dialog that is not shown yet a topmost window; its place and size stay as they are.
 void makeTopmost(QWidget *dialog);

@@ -43,7 +43,7 @@ TInputForm::TInputForm(QWidget *parent)
 {
     setObjectName(QStringLiteral("InputForm"));
     setWindowTitle(QStringLiteral(" "));
-    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    setFont(designFont());
     setFixedSize(322, 146);
 
     PromptLabel = new QLabel(this);

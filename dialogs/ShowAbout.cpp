@@ -20,6 +20,7 @@ namespace {
 const QColor LinkBlue(0, 0, 255);
 const QColor LinkRed(255, 0, 0);
 const int WrapWidth = 220;
+const int LinkFontPixels = DesignFontPixels + 2;
 
 // The product logo, drawn here so that the library carries no picture file.
 QPixmap productLogo()
@@ -93,7 +94,7 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
 {
     setObjectName(QStringLiteral("AboutBox"));
     setWindowTitle(QStringLiteral("About QIV"));
-    setFont(QFont(QStringLiteral("MS Sans Serif")));
+    setFont(designFont());
     setFixedSize(396, 478);
 
     Panel1 = new QFrame(this);
@@ -111,7 +112,6 @@ TAboutBox::TAboutBox(QWidget *parent) : QDialog(parent)
     Image2->move(9, 7);
     Image2->adjustSize();
     Image2->setToolTip(texts.logoHint);
-    Image2->setAttribute(Qt::WA_NoMousePropagation);
     Image2->installEventFilter(this);
 
     ProductName = addLabel("ProductName", texts.productName, 146, 20);
@@ -142,8 +142,6 @@ QLabel *TAboutBox::addLabel(const char *name, const QString &text, int x, int y)
     label->setObjectName(QLatin1String(name));
     label->move(x, y);
     label->adjustSize();
-    // Only the bare panel resets the links.
-    label->setAttribute(Qt::WA_NoMousePropagation);
     return label;
 }
 
@@ -155,15 +153,18 @@ QLineEdit *TAboutBox::addLink(const char *name, const QString &text, int x, int 
     link->setFrame(false);
     link->setFocusPolicy(Qt::ClickFocus);
     link->setCursor(Qt::PointingHandCursor);
-    QFont larger = font();
-    larger.setPointSizeF(larger.pointSizeF() + 2);
+    const QFont larger = designFont(LinkFontPixels);
     link->setFont(larger);
     QPalette palette = link->palette();
     palette.setColor(QPalette::Base, Panel1->palette().color(QPalette::Window));
     link->setPalette(palette);
     setLinkColour(link, LinkBlue);
     link->move(x, y);
-    link->resize(QFontMetrics(larger).horizontalAdvance(text) + 12, link->sizeHint().height());
+    // Wide enough for the address, but never past the panel's edge.
+    const int fitting = QFontMetrics(larger).horizontalAdvance(text) + 12;
+    link->resize(qMin(fitting, Panel1->width() - x - Panel1->frameWidth()), link->sizeHint().height());
+    // Moves over a link must not reach the panel, which would turn the link blue again. Labels
+    // and the logo need nothing: without mouse tracking their moves are dropped, not passed up.
     link->setMouseTracking(true);
     link->setAttribute(Qt::WA_NoMousePropagation);
     link->installEventFilter(this);

@@ -220,6 +220,7 @@ void GetInputTest::fieldFontChangesOnlyTheFace()
     for (const char *name : {"PromptLabel", "InputEdit", "Button1"}) {
         auto *control = form.findChild<QWidget *>(QLatin1String(name));
         QCOMPARE(control->font().family(), QStringLiteral("Times New Roman"));
+        QCOMPARE(control->font().pixelSize(), designed.pixelSize());
         QCOMPARE(control->font().pointSizeF(), designed.pointSizeF());
     }
     QVERIFY(form.findChild<QLabel *>(QStringLiteral("PromptLabel"))->font().bold());
