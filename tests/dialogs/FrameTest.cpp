@@ -47,6 +47,8 @@ private slots:
     void dialogFrame_data();
     void dialogFrame();
     void topmostKeepsPlaceAndSize();
+    void dialogsAreCentredOnTheScreen_data();
+    void dialogsAreCentredOnTheScreen();
     void dialogFreedWhenAnExceptionLeaves();
 };
 
@@ -138,6 +140,25 @@ void FrameTest::topmostKeepsPlaceAndSize()
     }
     QCOMPARE(placed[1], placed[0]);
     QCOMPARE(placed[1].size(), QSize(396, 478));
+}
+
+void FrameTest::dialogsAreCentredOnTheScreen_data()
+{
+    QTest::addColumn<QString>("dialogExport");
+    QTest::newRow("GetInput") << "GetInput";
+    QTest::newRow("ShowAbout") << "ShowAbout";
+}
+
+void FrameTest::dialogsAreCentredOnTheScreen()
+{
+    QFETCH(QString, dialogExport);
+    QPoint offset;
+    ModalDriver driver([&](QWidget *dialog) {
+        offset = dialog->frameGeometry().center() - dialog->screen()->availableGeometry().center();
+    });
+    callDialogExport(dialogExport, true);
+    QVERIFY(driver.ran());
+    QVERIFY2(offset.manhattanLength() <= 2, qPrintable(QStringLiteral("%1,%2").arg(offset.x()).arg(offset.y())));
 }
 
 void FrameTest::dialogFreedWhenAnExceptionLeaves()
