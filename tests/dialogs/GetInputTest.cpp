@@ -46,11 +46,11 @@ void pressOk(QWidget *dialog)
     QTest::mouseClick(dialog->findChild<QPushButton *>(QStringLiteral("Button1")), Qt::LeftButton);
 }
 
-QString repeatedTo255(const QString &piece)
+QString repeatedTo255(const QString &chunk)
 {
     QString text;
     while (text.size() < 255)
-        text += piece;
+        text += chunk;
     return text.left(255);
 }
 
