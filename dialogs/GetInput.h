@@ -1,0 +1,38 @@
+#pragma once
+// The one-line name prompt: the old name stands in the edit and in the prompt, typing
+// replaces it, and whatever the edit holds when the prompt closes is the new name.
+
+#include "DialogFrame.h"
+
+#include <QDialog>
+
+class QLabel;
+class QLineEdit;
+class QPushButton;
+
+namespace dialogs {
+
+// The prompt line above the edit.
+QString inputPrompt(DialogLanguage language, const QString &oldName);
+
+class TInputForm : public QDialog {
+    Q_OBJECT
+public:
+    explicit TInputForm(QWidget *parent = nullptr);
+
+    void fill(DialogLanguage language, const QString &oldName, const QString &fieldFontName);
+    QString newName() const;
+
+protected:
+    void showEvent(QShowEvent *event) override;
+
+private:
+    QLabel *PromptLabel;
+    QLineEdit *InputEdit;
+    QPushButton *Button1;
+};
+
+// Shows the prompt modally; there is no cancel.
+QString getInput(const QString &language, const QString &oldName, const QString &fieldFontName, bool onTop);
+
+} // namespace dialogs
