@@ -14,10 +14,26 @@ class CountdownTest : public QObject {
 
 private:
     // A countdown whose first tick has been handled, with the given time left.
-    static void startAt(Countdown &countdown, int remaining)
+    struct Started {
+        TestClock clock;
+        Countdown countdown{clock};
+        explicit Started(int remaining)
+        {
+            countdown.tick(false);
+            countdown.state().RemainingTime = remaining;
+        }
+        kesto::TickResult tickAfter(qint64 ms, bool playTicked)
+        {
+            clock.now += ms;
+            return countdown.tick(playTicked);
+        }
+    };
+
+    static void timeChangeColumns()
     {
-        countdown.tick(false);
-        countdown.state().RemainingTime = remaining;
+        QTest::addColumn<int>("remaining");
+        QTest::addColumn<int>("seconds");
+        QTest::addColumn<int>("expected");
     }
 
 private slots:
@@ -104,9 +120,7 @@ private slots:
 
     void subtractsOnlyWhileMoreIsLeft_data()
     {
-        QTest::addColumn<int>("remaining");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("expected");
+        timeChangeColumns();
         QTest::newRow("- at 1:01") << 61 << 60 << 1;
         QTest::newRow("- at 1:00") << 60 << 60 << 60;
         QTest::newRow("- at 0:30") << 30 << 60 << 30;
@@ -120,30 +134,24 @@ private slots:
         QFETCH(int, remaining);
         QFETCH(int, seconds);
         QFETCH(int, expected);
-        TestClock clock;
-        Countdown countdown(clock);
-        startAt(countdown, remaining);
-        countdown.subtract(seconds);
-        QCOMPARE(countdown.state().RemainingTime, expected);
+        Started t(remaining);
+        t.countdown.subtract(seconds);
+        QCOMPARE(t.countdown.state().RemainingTime, expected);
     }
 
     void alarmBlinksAndKeepsTheTime()
     {
-        TestClock clock;
-        Countdown countdown(clock);
-        startAt(countdown, 1);
-        clock.now += 1000;
-        kesto::TickResult result = countdown.tick(false);
+        Started t(1);
+        kesto::TickResult result = t.tickAfter(1000, false);
         QVERIFY(!result.alarm); // this tick takes the last second
         QCOMPARE(result.colours, ColourSet::Counting);
         const QList<ColourSet> blink{ColourSet::AlarmFirst, ColourSet::AlarmSecond, ColourSet::AlarmFirst};
         for (ColourSet expected : blink) {
-            clock.now += 500;
-            result = countdown.tick(false);
+            result = t.tickAfter(500, false);
             QVERIFY(result.alarm);
             QVERIFY(!result.startSound); // "MP3 spielen" is unticked
             QCOMPARE(result.colours, expected);
-            QCOMPARE(countdown.state().RemainingTime, 0);
+            QCOMPARE(t.countdown.state().RemainingTime, 0);
         }
     }
 
@@ -164,21 +172,15 @@ private slots:
         QFETCH(bool, mediaOpened);
         QFETCH(QList<bool>, playTicked);
         QFETCH(QList<bool>, startSound);
-        TestClock clock;
-        Countdown countdown(clock);
-        startAt(countdown, 0);
-        countdown.state().MediaOpened = mediaOpened;
-        for (int i = 0; i < playTicked.size(); ++i) {
-            clock.now += 500;
-            QCOMPARE(countdown.tick(playTicked[i]).startSound, startSound[i]);
-        }
+        Started t(0);
+        t.countdown.state().MediaOpened = mediaOpened;
+        for (int i = 0; i < playTicked.size(); ++i)
+            QCOMPARE(t.tickAfter(500, playTicked[i]).startSound, startSound[i]);
     }
 
     void rearmDuringTheAlarm_data()
     {
-        QTest::addColumn<int>("remaining");
-        QTest::addColumn<int>("seconds");
-        QTest::addColumn<int>("expected");
+        timeChangeColumns();
         QTest::newRow("+ at 0:00") << 0 << 60 << 60;
         QTest::newRow("+ below zero") << -30 << 60 << 30;
         QTest::newRow("+ far below zero stays in the alarm") << -90 << 60 << -30;
@@ -189,35 +191,28 @@ private slots:
         QFETCH(int, remaining);
         QFETCH(int, seconds);
         QFETCH(int, expected);
-        TestClock clock;
-        Countdown countdown(clock);
-        startAt(countdown, remaining);
-        countdown.state().MediaOpened = true;
-        clock.now += 500;
-        QVERIFY(countdown.tick(true).startSound);
+        Started t(remaining);
+        t.countdown.state().MediaOpened = true;
+        QVERIFY(t.tickAfter(500, true).startSound);
 
-        QVERIFY(countdown.add(seconds)); // the player is to stop
-        QCOMPARE(countdown.state().RemainingTime, expected);
-        QVERIFY(!countdown.state().AlarmStarted);
-        clock.now += 500;
-        const kesto::TickResult next = countdown.tick(true);
+        QVERIFY(t.countdown.add(seconds)); // the player is to stop
+        QCOMPARE(t.countdown.state().RemainingTime, expected);
+        QVERIFY(!t.countdown.state().AlarmStarted);
+        const kesto::TickResult next = t.tickAfter(500, true);
         QCOMPARE(next.alarm, expected <= 0);
         QCOMPARE(next.startSound, expected <= 0); // the next alarm plays again
         if (expected > 0) {
             QCOMPARE(next.colours, ColourSet::Counting);
-            clock.now += qint64(expected) * 1000;
-            countdown.tick(true);
-            QVERIFY(countdown.tick(true).startSound);
+            t.tickAfter(qint64(expected) * 1000, true);
+            QVERIFY(t.tickAfter(0, true).startSound);
         }
     }
 
     void rearmWithoutAFileLeavesThePlayerAlone()
     {
-        TestClock clock;
-        Countdown countdown(clock);
-        startAt(countdown, 100);
-        QVERIFY(!countdown.add(60));
-        QCOMPARE(countdown.state().RemainingTime, 160);
+        Started t(100);
+        QVERIFY(!t.countdown.add(60));
+        QCOMPARE(t.countdown.state().RemainingTime, 160);
     }
 };
 

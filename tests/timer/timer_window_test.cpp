@@ -21,7 +21,9 @@
 #include <QPushButton>
 #include <QSignalSpy>
 #include <QTemporaryDir>
+#include <QStyle>
 #include <QTimer>
+#include <QToolTip>
 #include <QtTest>
 
 using platform::BoxAnswer;
@@ -143,6 +145,8 @@ private slots:
         QCOMPARE(tray.identifier, 100);
         QCOMPARE(tray.callbackMessage, 1025);
         QCOMPARE(tray.tip, QStringLiteral("QIV-Kesto-Timer"));
+        QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(112, 176, 235));
+        QCOMPARE(m_form->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay), 400);
 
         m_boxes->queueAnswer(BoxAnswer::Ok);
         m_boxes->queueAnswer(BoxAnswer::Ok);
@@ -429,6 +433,7 @@ private slots:
     {
         startWindow();
         tick();
+        QTest::keyClick(memo(), Qt::Key_F12); // the menu also closes from the tray
         QVERIFY(m_tray->pressRight(100));
         auto *menu = control<QMenu>("PopupSymbol");
         QTRY_VERIFY(menu->isVisible());
