@@ -1,0 +1,73 @@
+#include "WindowControl.h"
+
+#include <QWidget>
+#include <QWindow>
+
+namespace platform {
+
+namespace {
+WindowTestHook *activeHook = nullptr;
+}
+
+WindowTestHook::WindowTestHook() { activeHook = this; }
+
+WindowTestHook::~WindowTestHook()
+{
+    if (activeHook == this)
+        activeHook = nullptr;
+}
+
+void setStayOnTop(QWidget *window, bool onTop)
+{
+    if (staysOnTop(window) == onTop)
+        return;
+    Qt::WindowFlags flags = window->windowFlags();
+    flags.setFlag(Qt::WindowStaysOnTopHint, onTop);
+    if (QWindow *handle = window->windowHandle()) {
+        // setWindowFlags would hide the window and place it anew; the native window takes the
+        // flag as it stands.
+        window->overrideWindowFlags(flags);
+        handle->setFlags(flags);
+    } else {
+        window->setWindowFlags(flags);
+    }
+}
+
+bool staysOnTop(const QWidget *window)
+{
+    return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
+}
+
+void hideTaskbarButton(QWidget *window)
+{
+    // Desktops leave tool windows out of the task bar.
+    const bool wasVisible = window->isVisible();
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    if (wasVisible)
+        window->show();
+}
+
+bool startWindowMove(QWidget *window)
+{
+    if (activeHook) {
+        activeHook->recordMove(window);
+        return true;
+    }
+    QWindow *handle = window->windowHandle();
+    return handle && handle->startSystemMove();
+}
+
+void restoreWindow(QWidget *window)
+{
+    if (window->isVisible() && !window->isMinimized())
+        return;
+    window->showNormal();
+}
+
+void bringToFront(QWidget *window)
+{
+    window->raise();
+    window->activateWindow();
+}
+
+} // namespace platform

@@ -1,0 +1,19 @@
+// The program block of the kitchen timer.
+#include "TimerIcon.h"
+#include "TimerTexts.h"
+#include "Unit1.h"
+
+#include <QApplication>
+
+int main(int argc, char *argv[])
+{
+    QApplication application(argc, argv);
+    QApplication::setApplicationName(QString::fromUtf8(kesto::texts::ApplicationTitle));
+    QApplication::setWindowIcon(kesto::timerIcon());
+    // The window also lives hidden in the tray; the program ends only when it is closed.
+    QApplication::setQuitOnLastWindowClosed(false);
+    const kesto::SystemWallClock clock;
+    kesto::TForm1 form(clock);
+    form.show();
+    return application.exec();
+}
