@@ -142,7 +142,8 @@ private slots:
         QTest::newRow("name in the ANSI code page")
             << ArchiveBuilder(Launcher).member("Gr\xF6\xDF" "e", "d").withTrailer() << PlanOutcome::Unpack
             << QList<Member>{{"Gr\xF6\xDF" "e", L + H, 1}} << QString();
-        QTest::newRow("empty archive") << ArchiveBuilder(Launcher).withTrailer() << PlanOutcome::Unpack << none << QString();
+        QTest::newRow("empty archive")
+            << ArchiveBuilder(Launcher).withTrailer() << PlanOutcome::Unpack << none << QString();
         QTest::newRow("archive at the start of the file")
             << ArchiveBuilder().member("a", "b").withTrailer() << PlanOutcome::Unpack
             << QList<Member>{{"a", H, 1}} << QString();
@@ -154,9 +155,9 @@ private slots:
         const auto refuse = [&](const char *row, const QByteArray &file, const char *reason) {
             QTest::newRow(row) << file << PlanOutcome::Refused << none << QString::fromLatin1(reason);
         };
+        const auto withSetup = [] { return ArchiveBuilder(Launcher).member("setup.exe", "#!"); };
         const auto refuseName = [&](const char *row, const QByteArray &name) {
-            refuse(row, ArchiveBuilder(Launcher).member("setup.exe", "#!").member(name, "evil").withTrailer(),
-                   "folder parts");
+            refuse(row, withSetup().member(name, "evil").withTrailer(), "folder parts");
         };
         refuseName("empty name", "");
         refuseName("parent folder", "..");
@@ -167,14 +168,13 @@ private slots:
         refuseName("absolute path", "/tmp/escaped");
         refuseName("drive letter", "C:escaped");
         refuseName("NUL in name", QByteArray("a\0/x", 4));
-        refuse("negative size",
-               ArchiveBuilder(Launcher).member("setup.exe", "#!").header("a", -1).raw("data").withTrailer(), "negative");
-        refuse("member runs past the trailer",
-               ArchiveBuilder(Launcher).member("setup.exe", "#!").header("a", 5).raw("data").withTrailer(), "member runs past");
+        refuse("negative size", withSetup().header("a", -1).raw("data").withTrailer(), "negative");
+        refuse("member runs past the trailer", withSetup().header("a", 5).raw("data").withTrailer(),
+               "member runs past");
         refuse("member runs far past the file",
                ArchiveBuilder(Launcher).header("a", 0x7FFFFFFF).raw("data").withTrailer(), "member runs past");
-        refuse("header runs past the trailer",
-               ArchiveBuilder(Launcher).member("setup.exe", "#!").raw(QByteArray(H - 1, '\0')).withTrailer(), "header runs past");
+        refuse("header runs past the trailer", withSetup().raw(QByteArray(H - 1, '\0')).withTrailer(),
+               "header runs past");
         refuse("offset beyond the file", ArchiveBuilder(Launcher).member("a", "b").withTrailer(999'999'999), "outside");
         refuse("offset inside the trailer", ArchiveBuilder(Launcher).withTrailer(L + 1), "outside");
         refuse("negative offset",

@@ -33,7 +33,8 @@ QByteArray installer(const QByteArray &ending = "exit 0")
            "pwd -P > \"$SFX_TEST_RECORD/cwd\"\n"
            "mkdir \"$SFX_TEST_RECORD/seen\"\n"
            "for f in *; do\n"
-           "  if [ -d \"$f\" ]; then mkdir \"$SFX_TEST_RECORD/seen/$f\"; else cp \"$f\" \"$SFX_TEST_RECORD/seen/\"; fi\n"
+           "  if [ -d \"$f\" ]; then mkdir \"$SFX_TEST_RECORD/seen/$f\";\n"
+           "  else cp \"$f\" \"$SFX_TEST_RECORD/seen/\"; fi\n"
            "done\n"
            + ending + "\n";
 }
@@ -228,7 +229,8 @@ private slots:
         QVERIFY(QFile::link(outside, unpackFolder() + QStringLiteral("/soft.txt")));
         QVERIFY(::link(QFile::encodeName(hardOutside).constData(),
                        QFile::encodeName(unpackFolder() + QStringLiteral("/hard.txt")).constData()) == 0);
-        QVERIFY(QFile::link(m_folder + QStringLiteral("/dangling.txt"), unpackFolder() + QStringLiteral("/dangling.txt")));
+        QVERIFY(QFile::link(m_folder + QStringLiteral("/dangling.txt"),
+                            unpackFolder() + QStringLiteral("/dangling.txt")));
 
         verifyQuietSuccess(runArchive(ArchiveBuilder(launcherBytes())
                                           .member("setup.exe", installer())
@@ -374,7 +376,8 @@ private slots:
                                       .withTrailer());
 
         verifyQuietSuccess(run(packed));
-        QCOMPARE(seenByInstaller(), (Files{{"setup.exe", installer()}, {"empty.dat", ""}, {QStringLiteral("Größe.txt"), "g"}}));
+        QCOMPARE(seenByInstaller(),
+                 (Files{{"setup.exe", installer()}, {"empty.dat", ""}, {QStringLiteral("Größe.txt"), "g"}}));
         QVERIFY(!QFileInfo::exists(unpackFolder()));
     }
 
