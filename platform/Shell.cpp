@@ -66,16 +66,21 @@ bool startDetached(const QString &program, const QString &workingFolder)
     return QProcess::startDetached(program, {}, workingFolder);
 }
 
-int startAndWait(const QString &program, const QString &workingFolder)
+int startAndWait(const QString &program, const QString &workingFolder, bool *started)
 {
-    if (recorded(ShellAction::StartAndWait, program, workingFolder))
+    bool ignored = false;
+    bool &didStart = started ? *started : ignored;
+    if (recorded(ShellAction::StartAndWait, program, workingFolder)) {
+        didStart = activeHook->waitExitCode != -1;
         return activeHook->waitExitCode;
+    }
     QProcess process;
     process.setProgram(program);
     process.setWorkingDirectory(workingFolder);
     process.setProcessChannelMode(QProcess::ForwardedChannels);
     process.start();
-    if (!process.waitForStarted(-1))
+    didStart = process.waitForStarted(-1);
+    if (!didStart)
         return -1;
     process.waitForFinished(-1);
     return process.exitStatus() == QProcess::NormalExit ? process.exitCode() : -1;

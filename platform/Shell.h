@@ -26,8 +26,9 @@ bool shellOpen(const QString &target);
 bool startDetached(const QString &program, const QString &workingFolder = QString());
 
 // Starts a program without arguments in workingFolder and waits until it ends; returns its
-// exit code, or -1 when it could not be started.
-int startAndWait(const QString &program, const QString &workingFolder);
+// exit code, or -1 when it could not be started or did not end normally. started, when given,
+// tells whether it could be started at all (a program that crashed was started).
+int startAndWait(const QString &program, const QString &workingFolder, bool *started = nullptr);
 
 // The browser automation stand-in: a new browser shows the address.
 bool browserNavigate(const QString &address);

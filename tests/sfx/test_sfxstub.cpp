@@ -1,0 +1,398 @@
+// The built launcher run as a process on archives made here, with its Windows folder in a
+// temporary folder. The installer of these archives is a shell script that records that it
+// ran, from which folder, and a copy of what it found there.
+
+#include "ArchiveBuilder.h"
+
+#include <QDir>
+#include <QDirIterator>
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <unistd.h>
+
+namespace {
+
+using Members = QList<QPair<QByteArray, QByteArray>>; // name in Windows-1252, data
+using Files = QMap<QString, QByteArray>;
+
+QByteArray launcherBytes()
+{
+    static const QByteArray bytes = [] {
+        QFile file(QStringLiteral(SFXSTUB_PATH));
+        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+    }();
+    return bytes;
+}
+
+QByteArray installer(const QByteArray &ending = "exit 0")
+{
+    return "#!/bin/sh\n"
+           "pwd -P > \"$SFX_TEST_RECORD/cwd\"\n"
+           "mkdir \"$SFX_TEST_RECORD/seen\"\n"
+           "for f in *; do\n"
+           "  if [ -d \"$f\" ]; then mkdir \"$SFX_TEST_RECORD/seen/$f\";\n"
+           "  else cp \"$f\" \"$SFX_TEST_RECORD/seen/\"; fi\n"
+           "done\n"
+           + ending + "\n";
+}
+
+const QByteArray OtherScript = "#!/bin/sh\ntouch \"$SFX_TEST_RECORD/other-ran\"\n";
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+bool writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
+}
+
+QByteArray allByteValues(int size)
+{
+    QByteArray bytes(size, Qt::Uninitialized);
+    for (int i = 0; i < size; ++i)
+        bytes[i] = char(i * 7 + i / 256);
+    return bytes;
+}
+
+// Every file, folder and link below folder, with its content or link target.
+Files tree(const QString &folder)
+{
+    Files files;
+    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
+                    QDirIterator::Subdirectories);
+    while (it.hasNext()) {
+        const QFileInfo info(it.next());
+        const QString name = QDir(folder).relativeFilePath(info.filePath());
+        if (info.isSymLink())
+            files[name] = "link to " + info.symLinkTarget().toUtf8();
+        else if (info.isDir())
+            files[name] = "folder";
+        else
+            files[name] = readAll(info.filePath());
+    }
+    return files;
+}
+
+struct Run {
+    bool finished = false;
+    QProcess::ExitStatus status = QProcess::CrashExit;
+    int exitCode = -1;
+    QByteArray errors;
+};
+
+} // namespace
+
+Q_DECLARE_METATYPE(Members)
+Q_DECLARE_METATYPE(Files)
+
+class TestSfxstub : public QObject {
+    Q_OBJECT
+
+    QTemporaryDir m_root;
+    int m_case = 0;
+    QString m_folder;  // this case's own folder below m_root
+    QString m_windows; // what WINDIR names
+    QString m_record;  // where the installer records
+
+    QString unpackFolder() const { return m_windows + QStringLiteral("/Sfx"); }
+    bool installerRan() const { return QFile::exists(m_record + QStringLiteral("/cwd")); }
+    Files seenByInstaller() const { return tree(m_record + QStringLiteral("/seen")); }
+
+    QString writeProgram(const QByteArray &bytes)
+    {
+        const QString path = m_folder + QStringLiteral("/Setup");
+        if (!writeFile(path, bytes))
+            return QString();
+        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+        return path;
+    }
+
+    Run run(const QString &program, const QString &windowsFolder = QString())
+    {
+        QProcess process;
+        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
+        env.insert(QStringLiteral("WINDIR"), windowsFolder.isEmpty() ? m_windows : windowsFolder);
+        env.insert(QStringLiteral("SFX_TEST_RECORD"), m_record);
+        process.setProcessEnvironment(env);
+        process.setProgram(program);
+        process.setWorkingDirectory(m_folder);
+        process.start();
+        Run result;
+        result.finished = process.waitForFinished(60000);
+        result.status = process.exitStatus();
+        result.exitCode = process.exitCode();
+        result.errors = process.readAllStandardError();
+        return result;
+    }
+
+    Run runArchive(const QByteArray &file) { return run(writeProgram(file)); }
+
+    static void verifyQuietSuccess(const Run &run)
+    {
+        QVERIFY(run.finished);
+        QCOMPARE(run.status, QProcess::NormalExit);
+        QCOMPARE(run.exitCode, 0);
+        QCOMPARE(run.errors, QByteArray());
+    }
+
+private slots:
+    void initTestCase()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY2(launcherBytes().size() > 1000, SFXSTUB_PATH);
+    }
+
+    void init()
+    {
+        m_folder = m_root.filePath(QStringLiteral("case%1").arg(++m_case));
+        m_windows = m_folder + QStringLiteral("/windows");
+        m_record = m_folder + QStringLiteral("/record");
+        QVERIFY(QDir().mkpath(m_windows));
+        QVERIFY(QDir().mkpath(m_record));
+    }
+
+    void unpacksRunsInstallerAndCleansUp_data()
+    {
+        QTest::addColumn<Members>("members");
+        QTest::addColumn<Files>("installerSees");
+
+        const QByteArray config = "[Setup]\r\nProduct=QIV\r\n";
+        const QByteArray cabinet = allByteValues(200'000); // more than one copy chunk
+        QTest::newRow("several members up to the trailer")
+            << Members{{"setup.ini", config}, {"setup.exe", installer()}, {"data.cab", cabinet},
+                       {"other.sh", OtherScript}, {"logo.bmp", "BM\0\0"}}
+            << Files{{"setup.ini", config}, {"setup.exe", installer()}, {"data.cab", cabinet},
+                     {"other.sh", OtherScript}, {"logo.bmp", "BM\0\0"}};
+        QTest::newRow("member of size 0")
+            << Members{{"setup.exe", installer()}, {"empty.txt", ""}, {"after.txt", "after"}}
+            << Files{{"setup.exe", installer()}, {"empty.txt", ""}, {"after.txt", "after"}};
+        QTest::newRow("one name twice")
+            << Members{{"twice.txt", "first version"}, {"setup.exe", installer()}, {"twice.txt", "second"}}
+            << Files{{"setup.exe", installer()}, {"twice.txt", "second"}};
+        QTest::newRow("name in the ANSI code page")
+            << Members{{"setup.exe", installer()}, {"Gr\xF6\xDF" "e \x80.txt", "x"}}
+            << Files{{"setup.exe", installer()}, {QStringLiteral("Größe €.txt"), "x"}};
+        QTest::newRow("installer ends with an error")
+            << Members{{"setup.exe", installer("exit 3")}, {"data.txt", "d"}}
+            << Files{{"setup.exe", installer("exit 3")}, {"data.txt", "d"}};
+        QTest::newRow("installer crashes")
+            << Members{{"setup.exe", installer("kill -SEGV $$")}, {"data.txt", "d"}}
+            << Files{{"setup.exe", installer("kill -SEGV $$")}, {"data.txt", "d"}};
+    }
+    void unpacksRunsInstallerAndCleansUp()
+    {
+        QFETCH(Members, members);
+        QFETCH(Files, installerSees);
+        ArchiveBuilder archive(launcherBytes());
+        for (const auto &[name, data] : members)
+            archive.member(name, data);
+        verifyQuietSuccess(runArchive(archive.withTrailer()));
+
+        QVERIFY(installerRan());
+        const QString canonicalWindows = QFileInfo(m_windows).canonicalFilePath();
+        QCOMPARE(readAll(m_record + QStringLiteral("/cwd")).trimmed(),
+                 (canonicalWindows + QStringLiteral("/Sfx")).toUtf8());
+        QCOMPARE(seenByInstaller(), installerSees);
+        QVERIFY2(!QFile::exists(m_record + QStringLiteral("/other-ran")), "only setup.exe is started");
+        QVERIFY2(!QFileInfo::exists(unpackFolder()), "members deleted and folder removed");
+        QCOMPARE(tree(m_windows), Files());
+    }
+
+    void existingFolderKeepsForeignFiles()
+    {
+        QVERIFY(QDir().mkpath(unpackFolder() + QStringLiteral("/leftover")));
+        QVERIFY(writeFile(unpackFolder() + QStringLiteral("/foreign.txt"), "mine"));
+        verifyQuietSuccess(runArchive(
+            ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).member("data.txt", "d").withTrailer()));
+
+        QVERIFY(installerRan());
+        QCOMPARE(seenByInstaller(), (Files{{"setup.exe", installer()}, {"data.txt", "d"},
+                                           {"foreign.txt", "mine"}, {"leftover", "folder"}}));
+        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/foreign.txt", "mine"}, {"Sfx/leftover", "folder"}}));
+    }
+
+    void replacingNeverWritesThroughALink()
+    {
+        // Files of the members' names that are links to files outside the folder.
+        const QString outside = m_folder + QStringLiteral("/outside.txt");
+        const QString hardOutside = m_folder + QStringLiteral("/hard-outside.txt");
+        QVERIFY(writeFile(outside, "outside"));
+        QVERIFY(writeFile(hardOutside, "hard outside"));
+        QVERIFY(QDir().mkpath(unpackFolder()));
+        QVERIFY(QFile::link(outside, unpackFolder() + QStringLiteral("/soft.txt")));
+        QVERIFY(::link(QFile::encodeName(hardOutside).constData(),
+                       QFile::encodeName(unpackFolder() + QStringLiteral("/hard.txt")).constData()) == 0);
+        QVERIFY(QFile::link(m_folder + QStringLiteral("/dangling.txt"),
+                            unpackFolder() + QStringLiteral("/dangling.txt")));
+
+        verifyQuietSuccess(runArchive(ArchiveBuilder(launcherBytes())
+                                          .member("setup.exe", installer())
+                                          .member("soft.txt", "new soft")
+                                          .member("hard.txt", "new hard")
+                                          .member("dangling.txt", "new dangling")
+                                          .withTrailer()));
+
+        QCOMPARE(seenByInstaller(), (Files{{"setup.exe", installer()}, {"soft.txt", "new soft"},
+                                           {"hard.txt", "new hard"}, {"dangling.txt", "new dangling"}}));
+        QCOMPARE(readAll(outside), QByteArray("outside"));
+        QCOMPARE(readAll(hardOutside), QByteArray("hard outside"));
+        QVERIFY(!QFileInfo::exists(m_folder + QStringLiteral("/dangling.txt")));
+        QVERIFY(!QFileInfo::exists(unpackFolder()));
+    }
+
+    void emptyArchive()
+    {
+        verifyQuietSuccess(runArchive(ArchiveBuilder(launcherBytes()).withTrailer()));
+        QVERIFY(!installerRan());
+        QVERIFY2(!QFileInfo::exists(unpackFolder()), "the empty folder is removed");
+    }
+
+    void archiveWithoutInstaller()
+    {
+        verifyQuietSuccess(runArchive(
+            ArchiveBuilder(launcherBytes()).member("data.txt", "d").member("other.sh", OtherScript).withTrailer()));
+        QVERIFY(!installerRan());
+        QVERIFY(!QFile::exists(m_record + QStringLiteral("/other-ran")));
+        // Nothing was started, so nothing is deleted and the folder stays.
+        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/data.txt", "d"}, {"Sfx/other.sh", OtherScript}}));
+    }
+
+    void trailerDigitsNotANumber_data()
+    {
+        QTest::addColumn<QByteArray>("trailer");
+        QTest::newRow("letters") << QByteArray("\x09" "00000abcd");
+        QTest::newRow("blanks") << QByteArray("\x09" "         ");
+        QTest::newRow("no digits") << QByteArray(1, '\0') + "000000000";
+    }
+    void trailerDigitsNotANumber()
+    {
+        QFETCH(QByteArray, trailer);
+        verifyQuietSuccess(runArchive(
+            ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).withRawTrailer(trailer)));
+        QVERIFY(!installerRan());
+        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}}));
+    }
+
+    void refusesHostileArchive_data()
+    {
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<QString>("escapeTarget"); // where an escaping write would land
+
+        // A good installer comes first, so a launcher that unpacks as it reads would run it.
+        const auto archive = [] { return ArchiveBuilder(launcherBytes()).member("setup.exe", installer()); };
+        const QString outside = m_root.filePath(QStringLiteral("escaped"));
+        const auto hostileName = [&](const char *row, const QByteArray &name) {
+            QTest::newRow(row) << archive().member(name, "evil").withTrailer() << outside;
+        };
+        hostileName("parent folder", "..");
+        hostileName("this folder", ".");
+        hostileName("up through slash", "../escaped");
+        hostileName("up through backslash", "..\\escaped");
+        hostileName("subfolder", "sub/escaped");
+        hostileName("absolute path", outside.toUtf8());
+        hostileName("drive letter", "C:escaped");
+        hostileName("empty name", "");
+        QTest::newRow("negative size") << archive().header("escaped", -300).raw("evil").withTrailer() << outside;
+        QTest::newRow("member runs past the trailer")
+            << archive().header("escaped", 5).raw("evil").withTrailer() << outside;
+        QTest::newRow("header runs past the trailer")
+            << archive().raw(QByteArray(100, '\x07')).withTrailer() << outside;
+        QTest::newRow("offset beyond the file") << archive().withTrailer(999'999'999) << outside;
+        QTest::newRow("negative offset") << archive().withRawTrailer("\x09" "-00000100") << outside;
+    }
+    void refusesHostileArchive()
+    {
+        QFETCH(QByteArray, file);
+        QFETCH(QString, escapeTarget);
+        const QString program = writeProgram(file);
+        const Files before = tree(m_folder);
+
+        const Run result = run(program);
+        QVERIFY(result.finished);
+        QCOMPARE(result.status, QProcess::NormalExit);
+        QVERIFY(result.exitCode != 0);
+        QVERIFY2(result.errors.contains("refused"), result.errors.constData());
+
+        QVERIFY(!installerRan());
+        QVERIFY(!QFileInfo::exists(escapeTarget));
+        // Only the unpack folder is new, and nothing was unpacked into it.
+        Files after = tree(m_folder);
+        QCOMPARE(after.take(QDir(m_folder).relativeFilePath(unpackFolder())), QByteArray("folder"));
+        QCOMPARE(after, before);
+    }
+
+    void unpackFolderCannotBeCreated()
+    {
+        const QString missing = m_folder + QStringLiteral("/missing");
+        const Run result =
+            run(writeProgram(ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).withTrailer()), missing);
+        QVERIFY(result.finished);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.contains("missing/Sfx"), result.errors.constData());
+        QVERIFY(!QFileInfo::exists(missing));
+        QVERIFY(!installerRan());
+    }
+
+    void memberCannotBeCreated()
+    {
+        // A folder in the way of the second member: the first stays, nothing runs.
+        QVERIFY(QDir().mkpath(unpackFolder() + QStringLiteral("/data.txt/inside")));
+        const Run result = runArchive(ArchiveBuilder(launcherBytes())
+                                          .member("first.txt", "1")
+                                          .member("data.txt", "d")
+                                          .member("setup.exe", installer())
+                                          .withTrailer());
+        QVERIFY(result.finished);
+        QCOMPARE(result.exitCode, 1);
+        QVERIFY2(result.errors.contains("data.txt"), result.errors.constData());
+        QVERIFY(!installerRan());
+        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/first.txt", "1"}, {"Sfx/data.txt", "folder"},
+                                         {"Sfx/data.txt/inside", "folder"}}));
+    }
+
+    void packingToolWritesTheFormat()
+    {
+        const QString in = m_folder + QStringLiteral("/in");
+        QVERIFY(QDir().mkpath(in));
+        QVERIFY(writeFile(in + QStringLiteral("/setup.exe"), installer()));
+        QVERIFY(writeFile(in + QStringLiteral("/empty.dat"), ""));
+        QVERIFY(writeFile(in + QStringLiteral("/Größe.txt"), "g"));
+        const QString packed = m_folder + QStringLiteral("/Packed");
+        QCOMPARE(QProcess::execute(QStringLiteral(SFXPACK_PATH),
+                                   {QStringLiteral(SFXSTUB_PATH), packed, in + QStringLiteral("/setup.exe"),
+                                    in + QStringLiteral("/empty.dat"), in + QStringLiteral("/Größe.txt")}),
+                 0);
+        QCOMPARE(readAll(packed), ArchiveBuilder(launcherBytes())
+                                      .member("setup.exe", installer())
+                                      .member("empty.dat", "")
+                                      .member("Gr\xF6\xDF" "e.txt", "g")
+                                      .withTrailer());
+
+        verifyQuietSuccess(run(packed));
+        QCOMPARE(seenByInstaller(),
+                 (Files{{"setup.exe", installer()}, {"empty.dat", ""}, {QStringLiteral("Größe.txt"), "g"}}));
+        QVERIFY(!QFileInfo::exists(unpackFolder()));
+    }
+
+    void packingToolRefusesNamesOutsideTheCodePage()
+    {
+        const QString member = m_folder + QStringLiteral("/日本.txt");
+        QVERIFY(writeFile(member, "x"));
+        const QString packed = m_folder + QStringLiteral("/Packed");
+        QProcess pack;
+        pack.start(QStringLiteral(SFXPACK_PATH), {QStringLiteral(SFXSTUB_PATH), packed, member});
+        QVERIFY(pack.waitForFinished(60000));
+        QVERIFY(pack.exitCode() != 0);
+        QVERIFY(!QFileInfo::exists(packed));
+    }
+};
+
+QTEST_GUILESS_MAIN(TestSfxstub)
+#include "test_sfxstub.moc"
