@@ -2,6 +2,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <QHash>
 #include <QSaveFile>
 
 #include <cerrno>
@@ -22,84 +23,86 @@ bool isUndefinedInCp1252(uint code)
     return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
 }
 
-class Converter {
-public:
-    Converter(const char *to, const char *from) : m_cd(iconv_open(to, from)) {}
-    ~Converter()
-    {
-        if (m_cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(m_cd);
-    }
-    Converter(const Converter &) = delete;
-    Converter &operator=(const Converter &) = delete;
-    bool valid() const { return m_cd != reinterpret_cast<iconv_t>(-1); }
-    iconv_t handle() const { return m_cd; }
+// The code page as two tables, asked from iconv once: byte to character, and the characters
+// of 0x80 to 0x9F back to their bytes (every other character below 0x100 is its own byte).
+struct CodePage {
+    char16_t toUnicode[256];
+    QHash<char16_t, uchar> high;
 
-private:
-    iconv_t m_cd;
+    CodePage()
+    {
+        iconv_t cd = iconv_open("UTF-16LE", "CP1252");
+        for (int b = 0; b < 256; ++b) {
+            toUnicode[b] = char16_t(b);
+            if (cd == reinterpret_cast<iconv_t>(-1) || b < 0x80)
+                continue;
+            char in[1] = {char(b)};
+            char out[4] = {};
+            char *inPtr = in;
+            char *outPtr = out;
+            size_t inLeft = 1;
+            size_t outLeft = sizeof out;
+            // Undefined bytes keep the control character of the same value, as Windows does.
+            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && outLeft == 2)
+                toUnicode[b] = char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
+            iconv(cd, nullptr, nullptr, nullptr, nullptr);
+        }
+        if (cd != reinterpret_cast<iconv_t>(-1))
+            iconv_close(cd);
+        for (int b = 0x80; b < 0xA0; ++b)
+            high.insert(toUnicode[b], uchar(b));
+    }
+
+    QString decode(const char *bytes, qsizetype size) const
+    {
+        QString out(size, Qt::Uninitialized);
+        QChar *d = out.data();
+        for (qsizetype i = 0; i < size; ++i)
+            d[i] = QChar(toUnicode[uchar(bytes[i])]);
+        return out;
+    }
+
+    void encodeInto(QByteArray &out, const QString &text) const
+    {
+        const QChar *s = text.constData();
+        const qsizetype n = text.size();
+        for (qsizetype i = 0; i < n; ++i) {
+            const char16_t c = s[i].unicode();
+            if (c < 0x80 || (c >= 0xA0 && c < 0x100) || isUndefinedInCp1252(c)) {
+                out.append(char(c));
+                continue;
+            }
+            const auto it = high.constFind(c);
+            if (it != high.constEnd()) {
+                out.append(char(it.value()));
+                continue;
+            }
+            // One character outside the code page gives one "?".
+            if (s[i].isHighSurrogate() && i + 1 < n && s[i + 1].isLowSurrogate())
+                ++i;
+            out.append('?');
+        }
+    }
 };
+
+const CodePage &codePage()
+{
+    static const CodePage page;
+    return page;
+}
 
 } // namespace
 
 QString decodeAnsi(const QByteArray &bytes)
 {
-    Converter cv("UTF-16LE", "CP1252");
-    if (!cv.valid())
-        return QString::fromLatin1(bytes);
-    QString out;
-    out.reserve(bytes.size());
-    QByteArray buffer(qMax<qsizetype>(bytes.size() * 2, 64), Qt::Uninitialized);
-    char *in = const_cast<char *>(bytes.constData());
-    size_t inLeft = size_t(bytes.size());
-    while (inLeft > 0) {
-        char *outPtr = buffer.data();
-        size_t outLeft = size_t(buffer.size());
-        size_t rc = iconv(cv.handle(), &in, &inLeft, &outPtr, &outLeft);
-        const qsizetype produced = buffer.size() - qsizetype(outLeft);
-        out.append(reinterpret_cast<const QChar *>(buffer.constData()), produced / 2);
-        if (rc == size_t(-1) && (errno == EILSEQ || errno == EINVAL) && inLeft > 0) {
-            // An undefined byte: keep it as the control character of the same value.
-            out.append(QChar(uchar(*in)));
-            ++in;
-            --inLeft;
-        } else if (rc == size_t(-1) && errno != E2BIG) {
-            break;
-        }
-    }
-    return out;
+    return codePage().decode(bytes.constData(), bytes.size());
 }
 
 QByteArray encodeAnsi(const QString &text)
 {
-    Converter cv("CP1252", "UTF-16LE");
     QByteArray out;
     out.reserve(text.size());
-    if (!cv.valid())
-        return text.toLatin1();
-    QByteArray buffer(qMax<qsizetype>(text.size() + 16, 64), Qt::Uninitialized);
-    char *in = reinterpret_cast<char *>(const_cast<QChar *>(text.constData()));
-    size_t inLeft = size_t(text.size()) * 2;
-    while (inLeft > 0) {
-        char *outPtr = buffer.data();
-        size_t outLeft = size_t(buffer.size());
-        size_t rc = iconv(cv.handle(), &in, &inLeft, &outPtr, &outLeft);
-        out.append(buffer.constData(), buffer.size() - qsizetype(outLeft));
-        if (rc == size_t(-1) && (errno == EILSEQ || errno == EINVAL) && inLeft > 0) {
-            const QChar *ch = reinterpret_cast<const QChar *>(in);
-            size_t skip = 2;
-            if (isUndefinedInCp1252(ch->unicode())) {
-                out.append(char(ch->unicode()));
-            } else {
-                out.append('?');
-                if (ch->isHighSurrogate() && inLeft >= 4 && ch[1].isLowSurrogate())
-                    skip = 4; // one character outside the code page gives one "?"
-            }
-            in += skip;
-            inLeft -= skip;
-        } else if (rc == size_t(-1) && errno != E2BIG) {
-            break;
-        }
-    }
+    codePage().encodeInto(out, text);
     return out;
 }
 
@@ -123,18 +126,47 @@ QStringList splitLines(const QString &text)
     return lines;
 }
 
+namespace {
+
+// Splits the file's bytes at CR, LF and CR LF and decodes each line by itself, so that the
+// whole text is never held a second time.
+QStringList decodeLines(const QByteArray &bytes)
+{
+    const CodePage &page = codePage();
+    const char *p = bytes.constData();
+    const qsizetype n = bytes.size();
+    QStringList lines;
+    lines.reserve(n / 40 + 1);
+    qsizetype start = 0;
+    for (qsizetype i = 0; i < n; ++i) {
+        const char c = p[i];
+        if (c == '\r' || c == '\n') {
+            lines.append(page.decode(p + start, i - start));
+            if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
+                ++i;
+            start = i + 1;
+        }
+    }
+    if (start < n)
+        lines.append(page.decode(p + start, n - start));
+    return lines;
+}
+
+} // namespace
+
 QByteArray joinLinesCrLf(const QStringList &lines)
 {
     qsizetype total = 0;
     for (const QString &line : lines)
         total += line.size() + 2;
-    QString text;
-    text.reserve(total);
+    QByteArray out;
+    out.reserve(total);
+    const CodePage &page = codePage();
     for (const QString &line : lines) {
-        text.append(line);
-        text.append(QLatin1String("\r\n"));
+        page.encodeInto(out, line);
+        out.append("\r\n", 2);
     }
-    return encodeAnsi(text);
+    return out;
 }
 
 ReadResult readAnsiLines(const QString &path)
@@ -156,7 +188,7 @@ ReadResult readAnsiLines(const QString &path)
         result.error = file.errorString();
         return result;
     }
-    result.lines = splitLines(decodeAnsi(bytes));
+    result.lines = decodeLines(bytes);
     result.status = ReadStatus::Ok;
     return result;
 }

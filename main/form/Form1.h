@@ -144,6 +144,7 @@ private:
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
     void FakeClient(QWidget *sender, const platform::MouseInfo &mouse);
+    void endProgram();
 
     QStackedWidget *Notebook1 = nullptr;
     platform::TabSet *TabSet1 = nullptr;

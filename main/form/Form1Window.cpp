@@ -22,9 +22,7 @@ void TForm1::Exit1Click()
         Log(QStringLiteral("(Exit Icon End)"));
         return;
     }
-    m_exitRequested = true;
-    QApplication::processEvents();
-    QApplication::quit();
+    endProgram();
     Log(QStringLiteral("(Exit Icon End)"));
 }
 
@@ -45,9 +43,15 @@ void TForm1::ExitButtonClick()
     // Only a lock that this instance took is released.
     if (st.LockTaken)
         platform::clearAttributes(SiteFileName());
+    endProgram();
+}
+
+void TForm1::endProgram()
+{
     m_exitRequested = true;
     QApplication::processEvents();
-    QApplication::quit();
+    // exit() rather than quit(): quit() would ask the window to close, which it refuses.
+    QApplication::exit(0);
 }
 
 void TForm1::closeEvent(QCloseEvent *event)

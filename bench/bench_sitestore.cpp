@@ -1,0 +1,99 @@
+// Times loading and saving a large site, and the start-up to the shown window.
+// A site of 24 text fields with 5,000 lines of 60 characters each (120,000 lines).
+#include "Form1.h"
+#include "AnsiTextFile.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+#include "RichEdit.h"
+#include "SiteFile.h"
+
+#include <QApplication>
+#include <QElapsedTimer>
+#include <QTemporaryDir>
+#include <QTest>
+#include <algorithm>
+#include <cstdio>
+
+namespace {
+
+QStringList bigSite()
+{
+    sitefile::SiteContent site;
+    for (int i = 0; i < sitefile::HeadingCount; ++i)
+        site.headings << QStringLiteral("Heading %1").arg(i + 1);
+    for (int i = 0; i < sitefile::PageCount; ++i)
+        site.pageNames << QStringLiteral("Page %1").arg(i + 1);
+    for (int k = 0; k < sitefile::TextFieldCount; ++k) {
+        QStringList field;
+        for (int i = 0; i < 5000; ++i)
+            field << QStringLiteral("%1 %2 lorem ipsum dolor sit amet, consectetur adipisci")
+                         .arg(k, 2, 10, QLatin1Char('0'))
+                         .arg(i, 5, 10, QLatin1Char('0'));
+        site.fields << field;
+    }
+    return sitefile::compose(site);
+}
+
+double median(std::vector<double> v)
+{
+    std::sort(v.begin(), v.end());
+    return v[v.size() / 2];
+}
+
+void report(const char *what, const std::vector<double> &ms)
+{
+    std::printf("%-34s median %7.1f ms   min %7.1f ms   max %7.1f ms   (%zu runs)\n", what, median(ms),
+                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), ms.size());
+}
+
+void writeConfig(const QString &folder)
+{
+    QStringList lines = {"1", "0", "Big", "Two"};
+    for (int i = 2; i < 20; ++i)
+        lines << QString();
+    lines << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Times New Roman", "0", "Start! V 1.55"};
+    for (int i = 0; i < 30; ++i)
+        lines << QString();
+    platform::writeAnsiLines(folder + QStringLiteral("/Config.QIV"), lines);
+}
+
+} // namespace
+
+int main(int argc, char *argv[])
+{
+    QApplication app(argc, argv);
+    platform::BoxTestHook boxes;
+    QTemporaryDir folder;
+    platform::setProgramDirForTest(folder.path());
+    platform::setScreenSizeForTest(QSize(1280, 1024));
+    writeConfig(folder.path());
+    const QStringList site = bigSite();
+    platform::writeAnsiLines(folder.path() + QStringLiteral("/01 Site.QIV"), site);
+    std::printf("site file: %lld lines, %lld bytes\n", static_cast<long long>(site.size()),
+                static_cast<long long>(QFileInfo(folder.path() + QStringLiteral("/01 Site.QIV")).size()));
+
+    const int runs = 7;
+    std::vector<double> startup, load, save;
+    for (int r = 0; r < runs; ++r) {
+        QElapsedTimer t;
+        t.start();
+        auto form = std::make_unique<TForm1>();
+        QTest::qWaitFor([&] { return form->isVisible() && !form->st.StartupPhase; }, 10000);
+        startup.push_back(t.nsecsElapsed() / 1e6);
+
+        t.restart();
+        form->Load(form.get());
+        load.push_back(t.nsecsElapsed() / 1e6);
+
+        form->st.Modified = true;
+        t.restart();
+        form->Save(form.get());
+        save.push_back(t.nsecsElapsed() / 1e6);
+        if (form->Rich(24)->lines().size() != 5000)
+            std::printf("unexpected: field 24 holds %lld lines\n", static_cast<long long>(form->Rich(24)->lines().size()));
+    }
+    report("start-up to the shown window", startup);
+    report("Load (120,000 lines)", load);
+    report("Save (120,000 lines)", save);
+    return 0;
+}

@@ -1,0 +1,15 @@
+#!/bin/sh
+# QIV does not start without its dialog library: the system's loader refuses it, and no data
+# file is written.
+set -eu
+programdir=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -a "$programdir/." "$folder/"
+rm -f "$folder"/*.QIV "$folder/System/QIVDLL.so"
+status=0
+output=$(QT_QPA_PLATFORM=offscreen timeout 20 "$folder/QIV.Exe" 2>&1) || status=$?
+[ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "QIV started (status $status)"; exit 1; }
+echo "$output" | grep -q 'QIVDLL.so' || { echo "unexpected output: $output"; exit 1; }
+[ ! -e "$folder/Config.QIV" ] || { echo "Config.QIV was written"; exit 1; }
+echo "1 passed, 0 failed"
