@@ -3,6 +3,7 @@
 #include "RichEdit.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
+#include "WindowControl.h"
 
 #include <QAction>
 #include <QMenu>
@@ -53,6 +54,5 @@ void TForm1::FakeClient(QWidget *, const platform::MouseInfo &mouse)
 {
     if (!(mouse.held & Qt::LeftButton))
         return;
-    if (QWindow *window = windowHandle())
-        window->startSystemMove();
+    platform::startWindowMove(this);
 }

@@ -1,6 +1,7 @@
 // Start-up: the window's creation handler and the one-shot start timer.
 #include "Form1.h"
 #include "ConfigFile.h"
+#include "HintStyle.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
@@ -9,9 +10,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QDir>
-#include <QPalette>
 #include <QTimer>
-#include <QToolTip>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
@@ -59,9 +58,7 @@ void TForm1::FormCreate()
     qApp->installEventFilter(this);
     bindEvents();
 
-    QPalette tips = QToolTip::palette();
-    tips.setColor(QPalette::ToolTipBase, QColor(0x70, 0xB0, 0xEB));
-    QToolTip::setPalette(tips);
+    platform::applyHintStyle({QColor(0x70, 0xB0, 0xEB), 400, 25000});
 
     st.ProgramDir = platform::programDir();
     QDir::setCurrent(st.ProgramDir);

@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "FileAttributes.h"
 #include "SiteFile.h"
+#include "WindowControl.h"
 
 #include <QAction>
 #include <QApplication>
@@ -79,15 +80,7 @@ void TForm1::MenueStayOnTopClick()
     Log(QStringLiteral("! Stay On Top End"));
 }
 
-void TForm1::applyStayOnTop(bool on)
-{
-    const QRect where = geometry();
-    const bool shown = isVisible();
-    setWindowFlag(Qt::WindowStaysOnTopHint, on);
-    setGeometry(where);
-    if (shown)
-        show();
-}
+void TForm1::applyStayOnTop(bool on) { platform::setStayOnTop(this, on); }
 
 void TForm1::ShowIcon()
 {
