@@ -9,12 +9,31 @@ TabSet::TabSet(QWidget *parent) : QTabBar(parent)
 {
     setDrawBase(false);
     setExpanding(false);
+    connect(this, &QTabBar::currentChanged, this, [this](int index) {
+        if (m_syncing || index == m_tabIndex)
+            return;
+        m_tabIndex = index;
+        emit tabChanged();
+    });
+}
+
+void TabSet::setTabIndex(int index)
+{
+    if (index < -1 || index >= count() || index == m_tabIndex)
+        return;
+    m_tabIndex = index;
+    if (index >= 0) {
+        m_syncing = true;
+        setCurrentIndex(index);
+        m_syncing = false;
+    }
+    emit tabChanged();
 }
 
 void TabSet::mousePressEvent(QMouseEvent *event)
 {
     emit mouseDown(this, mouseInfo(event));
-    // The handler decides what a right press selects.
+    // A right press selects only what its handler selects.
     if (event->button() == Qt::LeftButton)
         QTabBar::mousePressEvent(event);
 }

@@ -16,6 +16,11 @@ class TabSet : public QTabBar {
 public:
     explicit TabSet(QWidget *parent = nullptr);
 
+    // The selected tab, or -1 for none. Every change, by the user or the program, is
+    // reported by tabChanged.
+    int tabIndex() const { return m_tabIndex; }
+    void setTabIndex(int index);
+
     void setPopupMenu(QMenu *menu) { m_popup = menu; }
     QMenu *popupMenu() const { return m_popup; }
     void setAutoPopup(bool on) { m_autoPopup = on; }
@@ -25,6 +30,7 @@ public:
     int tabIndexAt(QPoint pos) const { return tabAt(pos); }
 
 signals:
+    void tabChanged();
     void mouseDown(QWidget *sender, const platform::MouseInfo &mouse);
     void mouseUp(QWidget *sender, const platform::MouseInfo &mouse);
 
@@ -34,6 +40,8 @@ protected:
     void contextMenuEvent(QContextMenuEvent *event) override;
 
 private:
+    int m_tabIndex = -1;
+    bool m_syncing = false;
     QMenu *m_popup = nullptr;
     bool m_autoPopup = true;
 };

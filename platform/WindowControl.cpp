@@ -38,11 +38,22 @@ bool staysOnTop(const QWidget *window)
     return window->windowFlags().testFlag(Qt::WindowStaysOnTopHint);
 }
 
-void hideTaskbarButton(QWidget *window)
+void hideTaskbarButton(QWidget *window) { setTaskbarButtonShown(window, false); }
+
+bool taskbarButtonShown(const QWidget *window)
 {
+    return (window->windowFlags() & Qt::WindowType_Mask) != Qt::Tool;
+}
+
+void setTaskbarButtonShown(QWidget *window, bool shown)
+{
+    if (taskbarButtonShown(window) == shown)
+        return;
     // Desktops leave tool windows out of the task bar.
     const bool wasVisible = window->isVisible();
-    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | Qt::Tool);
+    const QRect where = window->geometry();
+    window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | (shown ? Qt::Window : Qt::Tool));
+    window->setGeometry(where);
     if (wasVisible)
         window->show();
 }

@@ -14,6 +14,9 @@ bool staysOnTop(const QWidget *window);
 
 // Keeps the window's button out of the desktop's task bar. Call before the window is shown.
 void hideTaskbarButton(QWidget *window);
+// Shows or hides the window's button in the task bar; the window keeps its place and state.
+void setTaskbarButtonShown(QWidget *window, bool shown);
+bool taskbarButtonShown(const QWidget *window);
 
 // The window follows the mouse until the button is released. False when the desktop cannot
 // move it.

@@ -5,6 +5,7 @@
 
 #include "ProjektState.h"
 #include "Picture.h"
+#include "TrayIcon.h"
 
 #include <QWidget>
 
@@ -79,9 +80,18 @@ public:
     void ScaleBoth();
     void ZoomGroupClick(QObject *sender);
 
-    // --- tray and task bar
+    // --- tray, minimise and restore
     void ShowIcon();
     void MakeTrayOrBar();
+    void ImageMinClick();
+    void MenueOpenClick();
+    void OnRestore();
+    void PopupSymbolPopup();
+    void TrayIconLeftPressed();
+    void TrayIconRightPressed();
+    const platform::TrayIconRecord &trayIconData() const { return TrayIconData; }
+    platform::TrayIcon *trayIcon() const { return m_trayIcon; }
+    bool applicationMinimized() const { return m_appMinimized; }
 
     // --- exits and window handling
     void Exit1Click();
@@ -89,6 +99,9 @@ public:
     void ExitButtonClick();
     void MenueStayOnTopClick();
     void AllSitesVisible();
+    void ImageRightMouseDown(QWidget *sender, const platform::MouseInfo &mouse);
+    void ImageLogoMouseDown(QWidget *sender, const platform::MouseInfo &mouse);
+    void FakeClient(QWidget *sender, const platform::MouseInfo &mouse);
     bool exitRequested() const { return m_exitRequested; }
 
     // --- navigation
@@ -99,6 +112,25 @@ public:
     void NewPos();
     void aChange(QObject *sender);
     void EditFindChange();
+    void TabSet1MouseDown(const platform::MouseInfo &mouse);
+    void TabSet1MouseUp(const platform::MouseInfo &mouse);
+    void Site1MouseDown(TUxColorButton *button, Qt::MouseButton mouseButton, QPoint pos);
+    void Site1MouseUp(TUxColorButton *button, Qt::MouseButton mouseButton);
+    void TimerDoubleClickTimer();
+
+    // --- site and page management
+    void RenamePage();
+    void RenameSite(TUxColorButton *button);
+    void DeletePage1Click();
+    void ClearPage();
+    void MoveSiteUpClick();
+    void MoveSiteDownClick();
+    void SiteTauschen(const QString &siteA, const QString &siteB);
+    TUxColorButton *popupSiteButton() const;
+
+    // --- plugin slots
+    void PopupMenuePopup();
+    void mnuPluginClick(QAction *item);
 
     // --- layout, word wrap and font
     void MakeDesign(QObject *sender);
@@ -112,6 +144,7 @@ public:
     void KalenderEin();
     void KalenderAus();
     void MonatClick();
+    void TodayClick();
 
     // --- keys
     void FormKeyDown(QKeyEvent *event);
@@ -143,8 +176,12 @@ private:
     bool writeSiteLines(const QStringList &lines);
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
-    void FakeClient(QWidget *sender, const platform::MouseInfo &mouse);
     void endProgram();
+    void minimizeApplication();
+    void restoreApplication();
+    void startDoubleClickWindow();
+    QString pluginTargetOf(int slot) const;
+    void applyPluginItems(const QList<QAction *> &items);
 
     QStackedWidget *Notebook1 = nullptr;
     platform::TabSet *TabSet1 = nullptr;
@@ -166,6 +203,9 @@ private:
     QAction *MenueDesignStandard = nullptr;
     QAction *MenueDesignBigFields = nullptr;
 
+    platform::TrayIconRecord TrayIconData;
+    platform::TrayIcon *m_trayIcon = nullptr;
+    bool m_appMinimized = false;
     bool m_exitRequested = false;
     QString m_configWriteError;
     bool m_closing = false;

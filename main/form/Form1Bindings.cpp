@@ -2,19 +2,20 @@
 #include "Form1.h"
 #include "RichEdit.h"
 #include "TabSet.h"
+#include "TrayIcon.h"
 #include "UxColorButton.h"
-#include "WindowControl.h"
 
 #include <QAction>
 #include <QMenu>
+#include <QPushButton>
 #include <QScrollBar>
 #include <QTimer>
-#include <QWindow>
 
 void TForm1::bindEvents()
 {
     auto picture = [this](const char *name) { return control<platform::Picture>(QLatin1String(name)); };
     auto action = [this](const char *name) { return control<QAction>(QLatin1String(name)); };
+    auto onItem = [&](const char *name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
 
     for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
         connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
@@ -23,36 +24,83 @@ void TForm1::bindEvents()
 
     connect(TimerAnwendung, &QTimer::timeout, this, &TForm1::TimerAnwendungTimer);
     connect(TimerSaveImage, &QTimer::timeout, this, &TForm1::TimerSaveImageTimer);
+    connect(TimerDoubleClick, &QTimer::timeout, this, &TForm1::TimerDoubleClickTimer);
     connect(picture("ImageSaveButton"), &platform::Picture::clicked, this, [this] { ImageSaveButtonClick(); });
 
-    connect(TabSet1, &QTabBar::currentChanged, this, [this] { TabSet1Click(); });
-    connect(ScrollBar1, &QScrollBar::valueChanged, this, [this] { ScrollBar1Change(); });
-    for (int n = 1; TUxColorButton *button = Site(n); ++n)
+    // Pages and sites.
+    connect(TabSet1, &platform::TabSet::tabChanged, this, &TForm1::TabSet1Click);
+    connect(TabSet1, &platform::TabSet::mouseDown, this,
+            [this](QWidget *, const platform::MouseInfo &mouse) { TabSet1MouseDown(mouse); });
+    connect(TabSet1, &platform::TabSet::mouseUp, this,
+            [this](QWidget *, const platform::MouseInfo &mouse) { TabSet1MouseUp(mouse); });
+    TabSet1->setPopupMenu(PopupPages);
+    connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);
+    for (int n = 1; TUxColorButton *button = Site(n); ++n) {
         connect(button, &TUxColorButton::onclick, this, &TForm1::SiteClick);
+        connect(button, &TUxColorButton::OnMouseDown, this,
+                [this](TUxColorButton *b, Qt::MouseButton which, Qt::KeyboardModifiers, QPoint pos) {
+                    Site1MouseDown(b, which, pos);
+                });
+        connect(button, &TUxColorButton::OnMouseUp, this,
+                [this](TUxColorButton *b, Qt::MouseButton which, Qt::KeyboardModifiers, QPoint) {
+                    Site1MouseUp(b, which);
+                });
+    }
 
+    // Each item of the site menu first switches to the site it was opened on.
+    auto onSiteItem = [&](const char *name, auto handler) {
+        connect(action(name), &QAction::triggered, this, [this, handler] {
+            TUxColorButton *button = popupSiteButton();
+            SiteClick(button);
+            handler(button);
+        });
+    };
+    onSiteItem("RenameSite1", [this](TUxColorButton *b) {
+        if (b)
+            RenameSite(b);
+    });
+    onSiteItem("ClearSite1", [this](TUxColorButton *b) { ClearClick(b); });
+    onSiteItem("MoveUp1", [this](TUxColorButton *) { MoveSiteUpClick(); });
+    onSiteItem("MoveDown1", [this](TUxColorButton *) { MoveSiteDownClick(); });
+    onSiteItem("Print1", [](TUxColorButton *) {});
+    onItem("Rename1", [this] {
+        if (TabSet1->tabIndex() >= 0 && TabSet1->tabIndex() <= 5)
+            RenamePage();
+    });
+    onItem("DeletePage1", [this] { DeletePage1Click(); });
+
+    // Leaving, the window, the tray.
     connect(picture("ImageX"), &platform::Picture::clicked, this, [this] { Exit1Click(); });
-    connect(action("MenueExit"), &QAction::triggered, this, [this] { Exit1Click(); });
-    connect(action("Exit1"), &QAction::triggered, this, [this] { Exit1Click(); });
-    connect(action("MenueExitNoSave"), &QAction::triggered, this, [this] { ExitButtonClick(); });
+    connect(picture("ImageMin"), &platform::Picture::clicked, this, [this] { ImageMinClick(); });
+    onItem("MenueExit", [this] { Exit1Click(); });
+    onItem("Exit1", [this] { Exit1Click(); });
+    onItem("MenueExitNoSave", [this] { ExitButtonClick(); });
+    onItem("MenueMinimize", [this] { ImageMinClick(); });
+    onItem("MenueTrayMinimize", [this] { ImageMinClick(); });
+    onItem("MenueOpen", [this] { MenueOpenClick(); });
     connect(MenueStayOnTop, &QAction::triggered, this, [this](bool checked) {
         // The item's own toggle is undone: the handler flips the state itself.
         MenueStayOnTop->setChecked(!checked);
         MenueStayOnTopClick();
     });
-    connect(action("ClearSite1"), &QAction::triggered, this, [this, action] { ClearClick(action("ClearSite1")); });
-
     for (const char *name : {"ImageTop", "ImageDown", "ImageLeft", "ImageTopLeft", "ImageTopRight", "ImageDownLeft",
                              "ImageDownRight"})
         connect(picture(name), &platform::Picture::mouseDown, this, &TForm1::FakeClient);
-    connect(picture("ImageMenue"), &platform::Picture::mouseDown, this,
-            [this](QWidget *sender, const platform::MouseInfo &mouse) {
-                PopupMenue->popup(sender->mapToGlobal(mouse.pos));
-            });
-}
+    connect(picture("ImageRight"), &platform::Picture::mouseDown, this, &TForm1::ImageRightMouseDown);
+    connect(picture("ImageMenue"), &platform::Picture::mouseDown, this, &TForm1::ImageLogoMouseDown);
 
-void TForm1::FakeClient(QWidget *, const platform::MouseInfo &mouse)
-{
-    if (!(mouse.held & Qt::LeftButton))
-        return;
-    platform::startWindowMove(this);
+    m_trayIcon = new platform::TrayIcon(this);
+    connect(m_trayIcon, &platform::TrayIcon::leftPressed, this, &TForm1::TrayIconLeftPressed);
+    connect(m_trayIcon, &platform::TrayIcon::rightPressed, this, &TForm1::TrayIconRightPressed);
+    connect(PopupSymbol, &QMenu::aboutToShow, this, &TForm1::PopupSymbolPopup);
+    connect(PopupMenue, &QMenu::aboutToShow, this, &TForm1::PopupMenuePopup);
+    for (QMenu *menu : {PopupSymbol, control<QMenu>(QStringLiteral("MenuePluginsMenu"))}) {
+        for (QAction *item : menu->actions()) {
+            if (item->property("tag").toInt() > 0)
+                connect(item, &QAction::triggered, this, [this, item] { mnuPluginClick(item); });
+        }
+    }
+
+    connect(control<QPushButton>(QStringLiteral("Today")), &QPushButton::clicked, this, [this] { TodayClick(); });
+    onItem("GoToday", [this] { TodayClick(); });
 }

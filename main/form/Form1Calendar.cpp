@@ -31,6 +31,19 @@ void TForm1::MonatClick()
     control<QPushButton>(QStringLiteral("Monat"))->setText(st.MonthLabel + QString::number(calendar->yearShown()));
 }
 
+void TForm1::TodayClick()
+{
+    Log(QStringLiteral("(Today Click)"));
+    auto *calendar = control<QCalendarWidget>(QStringLiteral("Calendar1"));
+    const QDate today = QDate::currentDate();
+    calendar->setSelectedDate(today);
+    calendar->setCurrentPage(today.year(), today.month());
+    st.TodayDay = today.day();
+    st.TodayMonth = today.month();
+    st.TodayYear = today.year();
+    MonatClick();
+}
+
 void TForm1::MakeSkin()
 {
     Log(QStringLiteral("(Make Skin)"));

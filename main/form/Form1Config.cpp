@@ -53,7 +53,7 @@ void TForm1::applyConfigRead(const configfile::ConfigRead &r, bool reload)
         return;
     if (r.pageIndex && *r.pageIndex < 6)
         Notebook1->setCurrentIndex(*r.pageIndex);
-    TabSet1->setCurrentIndex(Notebook1->currentIndex());
+    TabSet1->setTabIndex(Notebook1->currentIndex());
 
     for (int n = 1; TUxColorButton *button = Site(n); ++n) {
         if (damaged(FirstSiteNameLine + n - 1))

@@ -166,7 +166,7 @@ void TForm1::buildDesign()
     TabSet1->setFont(pixelFont(QStringLiteral("Arial Narrow"), 23));
     for (int i = 0; i < 6; ++i)
         TabSet1->addTab(QStringLiteral(" - "));
-    TabSet1->setCurrentIndex(0);
+    TabSet1->setTabIndex(0);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
     ScrollBar1->setGeometry(33, 754, 964, 16);

@@ -1,9 +1,11 @@
-// Site and page navigation: tabs, scroll bar, site buttons and the site-list change.
+// Site and page navigation: tabs, scroll bar, site buttons, the double-click window and the
+// site-list change.
 #include "Form1.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
 
 #include <QAction>
+#include <QMenu>
 #include <QScrollBar>
 #include <QStackedWidget>
 #include <QTimer>
@@ -15,17 +17,17 @@ void TForm1::TabSet1Click()
         const bool large = control<QWidget>(QStringLiteral("ImageConfigDown"))->isVisibleTo(this);
         control<QWidget>(large ? QStringLiteral("ImageConfigUp") : QStringLiteral("ImageConfigUpMini"))->show();
         control<QAction>(QStringLiteral("MenueConfiguration"))->setEnabled(true);
-        if (TabSet1->currentIndex() >= 0)
-            Notebook1->setCurrentIndex(TabSet1->currentIndex());
+        if (TabSet1->tabIndex() >= 0)
+            Notebook1->setCurrentIndex(TabSet1->tabIndex());
         TestSites();
     }
-    ScrollBar1->setValue(qBound(0, TabSet1->currentIndex(), 5));
+    ScrollBar1->setValue(qBound(0, TabSet1->tabIndex(), 5));
 }
 
 void TForm1::ScrollBar1Change()
 {
     Log(QStringLiteral("(Scroll Bar Change)"));
-    TabSet1->setCurrentIndex(ScrollBar1->value());
+    TabSet1->setTabIndex(ScrollBar1->value());
     TabSet1Click();
 }
 
@@ -35,7 +37,7 @@ void TForm1::SiteClick(TUxColorButton *button)
         return;
     if (button->x() > SitePanel->x() + st.SelectedSiteButtonOffset + 3) {
         Log(QStringLiteral("(Site Click)"));
-        TabSet1->setCurrentIndex(0);
+        TabSet1->setTabIndex(0);
         st.SwitchingSite = true;
         st.ClickPending = false;
         EditFindChange();
@@ -85,14 +87,59 @@ void TForm1::aChange(QObject *sender)
     Log(QStringLiteral("(aChange End)"));
 }
 
-void TForm1::AllSitesVisible()
+void TForm1::startDoubleClickWindow()
 {
-    Log(QStringLiteral("(Make Sites visible )"));
-    for (int n = 1; TUxColorButton *button = Site(n); ++n)
-        button->show();
+    st.ClickPending = true;
+    // Once started the timer ticks on; starting it again does not restart its period.
+    if (!TimerDoubleClick->isActive())
+        TimerDoubleClick->start();
 }
 
-void TForm1::EditFindChange()
+void TForm1::TimerDoubleClickTimer() { st.ClickPending = false; }
+
+void TForm1::TabSet1MouseUp(const platform::MouseInfo &mouse)
 {
-    // The search state is reset here once the search exists.
+    const int index = TabSet1->tabIndex();
+    if (mouse.button == Qt::LeftButton && index >= 0 && index <= 5 && st.ClickPending && index == st.LastTabClicked)
+        RenamePage();
+    st.LastTabClicked = TabSet1->tabIndex();
+    startDoubleClickWindow();
+}
+
+void TForm1::TabSet1MouseDown(const platform::MouseInfo &mouse)
+{
+    TabSet1->setAutoPopup(false);
+    if (mouse.button != Qt::RightButton)
+        return;
+    if (TabSet1->tabIndex() > -1) {
+        TabSet1->setTabIndex(TabSet1->tabIndexAt(mouse.pos));
+        if (TabSet1->tabIndex() >= 0 && TabSet1->tabIndex() <= 5)
+            TabSet1->setAutoPopup(true);
+        else
+            TabSet1->setTabIndex(5);
+    } else {
+        TabSet1->setTabIndex(5);
+    }
+}
+
+void TForm1::Site1MouseDown(TUxColorButton *button, Qt::MouseButton mouseButton, QPoint pos)
+{
+    if (mouseButton != Qt::RightButton)
+        return;
+    SiteClick(button);
+    PopupSites->setProperty("popupComponent", QVariant::fromValue<QObject *>(button));
+    PopupSites->popup(button->mapToGlobal(pos));
+}
+
+void TForm1::Site1MouseUp(TUxColorButton *button, Qt::MouseButton mouseButton)
+{
+    const bool selected = button->x() == SitePanel->x() + st.SelectedSiteButtonOffset;
+    if (mouseButton == Qt::LeftButton && selected && (st.ClickPending || button->caption().isEmpty()))
+        RenameSite(button);
+    startDoubleClickWindow();
+}
+
+TUxColorButton *TForm1::popupSiteButton() const
+{
+    return qobject_cast<TUxColorButton *>(PopupSites->property("popupComponent").value<QObject *>());
 }

@@ -63,7 +63,7 @@ void TForm1::Load(QObject *sender)
             button->setCaption(keptName);
         for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
             list[i] = sitefile::unnamedPage();
-        TabSet1->setCurrentIndex(pageIndex());
+        TabSet1->setTabIndex(pageIndex());
         writeSiteLines(list);
         Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" not found. It'll be created!"));
         st.Modified = true;
@@ -103,7 +103,7 @@ void TForm1::Load(QObject *sender)
         MenueDesign->setProperty("tag", 0);
 
         st.Modified = false;
-        TabSet1->setCurrentIndex(pageIndex());
+        TabSet1->setTabIndex(pageIndex());
         for (int i = 1; i <= sitefile::HeadingCount; ++i) {
             if (platform::RichEdit *heading = de(i))
                 heading->replaceFirstLine(sitefile::lineAt(list, i - 1));

@@ -2,6 +2,8 @@
 # Starts the laid-out QIV from a fresh copy of its program folder as a user would, answers the
 # welcome boxes, leaves with Esc, and checks both data files. Needs an X display (xvfb-run).
 set -eu
+# Whether a file carries any write permission bit (root may write either way).
+writable() { case "$(stat -c %A "$1")" in *w*) return 0 ;; *) return 1 ;; esac; }
 programdir=$1
 folder=$(mktemp -d)
 trap 'rm -rf "$folder"' EXIT
@@ -41,5 +43,5 @@ crlf_only "$config" || fail "Config.QIV lines do not end in CR LF"
 # The exit wrote the plugin defaults that the start-up filled in.
 [ "$(sed -n '42p' "$config" | tr -d '\r')" = "Kesto-Timer" ] || fail "plugin slot 3"
 [ "$(sed -n '39p' "$site" | tr -d '\r')" = "@@@END OF DESC@@@" ] || fail "site file format"
-[ -w "$site" ] || fail "site file left read-only"
+writable "$site" || fail "site file left read-only"
 echo "1 passed, 0 failed"

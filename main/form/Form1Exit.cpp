@@ -1,15 +1,15 @@
-// The window as a whole: exits, stay on top, minimise and restore, keys and the tray.
+// The ways the program ends, and the window handling of a window without a frame.
 #include "Form1.h"
 #include "FileAttributes.h"
 #include "SiteFile.h"
+#include "UxColorButton.h"
 #include "WindowControl.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QFile>
-#include <QKeyEvent>
-#include <QWindow>
+#include <QMenu>
 
 void TForm1::Exit1Click()
 {
@@ -23,6 +23,8 @@ void TForm1::Exit1Click()
         Log(QStringLiteral("(Exit Icon End)"));
         return;
     }
+    if (m_trayIcon->isAdded())
+        m_trayIcon->deleteIcon(TrayIconData);
     endProgram();
     Log(QStringLiteral("(Exit Icon End)"));
 }
@@ -41,9 +43,11 @@ void TForm1::ExitButtonClick()
 {
     Log(QStringLiteral("(Exit Button)"));
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
-    // Only a lock that this instance took is released.
+    // Only a lock that this instance took is released; another instance's stays.
     if (st.LockTaken)
         platform::clearAttributes(SiteFileName());
+    if (m_trayIcon->isAdded())
+        m_trayIcon->deleteIcon(TrayIconData);
     endProgram();
 }
 
@@ -57,7 +61,7 @@ void TForm1::endProgram()
 
 void TForm1::closeEvent(QCloseEvent *event)
 {
-    // A close request never closes the window itself: it takes the saving exit.
+    // FormCloseQuery: a close request never closes the window; it takes the saving exit.
     event->ignore();
     if (m_exitRequested)
         return;
@@ -70,68 +74,39 @@ void TForm1::MenueStayOnTopClick()
     Log(QStringLiteral("! Stay On Top Click "));
     if (MenueStayOnTop->isChecked()) {
         Log(QStringLiteral("! Stay On Top = UnChecked "));
-        applyStayOnTop(false);
+        platform::setStayOnTop(this, false);
         MenueStayOnTop->setChecked(false);
     } else {
         Log(QStringLiteral("! Stay On Top = Checked "));
-        applyStayOnTop(true);
+        platform::setStayOnTop(this, true);
         MenueStayOnTop->setChecked(true);
     }
     Log(QStringLiteral("! Stay On Top End"));
 }
 
-void TForm1::applyStayOnTop(bool on) { platform::setStayOnTop(this, on); }
-
-void TForm1::ShowIcon()
+void TForm1::AllSitesVisible()
 {
-    Log(QStringLiteral("(Show Icon)"));
+    Log(QStringLiteral("(Make Sites visible )"));
+    for (int n = 1; TUxColorButton *button = Site(n); ++n)
+        button->show();
 }
 
-void TForm1::MakeTrayOrBar() {}
-
-void TForm1::changeEvent(QEvent *event)
+void TForm1::FakeClient(QWidget *, const platform::MouseInfo &mouse)
 {
-    if (event->type() == QEvent::WindowStateChange) {
-        const auto *change = static_cast<QWindowStateChangeEvent *>(event);
-        if (isMinimized())
-            Save(this); // every minimise saves the open site
-        else if (change->oldState() & Qt::WindowMinimized)
-            move(st.WindowLeft, st.WindowTop);
-    }
-    QWidget::changeEvent(event);
+    if (mouse.held & Qt::LeftButton)
+        platform::startWindowMove(this);
 }
 
-void TForm1::FormKeyDown(QKeyEvent *event)
+void TForm1::ImageRightMouseDown(QWidget *sender, const platform::MouseInfo &mouse)
 {
-    const Qt::KeyboardModifiers mods = event->modifiers() & (Qt::ControlModifier | Qt::AltModifier | Qt::ShiftModifier);
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    const bool alt = event->modifiers() & Qt::AltModifier;
-    event->ignore();
-    switch (event->key()) {
-    case Qt::Key_Escape:
-        st.KeyConsumed = true;
-        event->accept();
-        Exit1Click();
-        break;
-    case Qt::Key_S:
-        if (ctrl || alt) {
-            event->accept();
-            if (ctrl) {
-                Save(this);
-                st.KeyConsumed = true;
-            }
-            if (alt)
-                Save(this);
-        }
-        break;
-    case Qt::Key_L:
-        if (mods == Qt::AltModifier || mods == Qt::ControlModifier) {
-            event->accept();
-            st.KeyConsumed = true;
-            ViewErrorButtonClick();
-        }
-        break;
-    default:
-        break;
-    }
+    Log(QStringLiteral("(Make Sites visible )"));
+    AllSitesVisible();
+    startDoubleClickWindow();
+    FakeClient(sender, mouse);
+}
+
+void TForm1::ImageLogoMouseDown(QWidget *sender, const platform::MouseInfo &mouse)
+{
+    PopupMenue->setProperty("popupComponent", QVariant::fromValue<QObject *>(sender));
+    PopupMenue->popup(sender->mapToGlobal(mouse.pos));
 }

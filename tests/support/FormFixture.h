@@ -22,6 +22,8 @@ struct FormFixture {
 
     FormFixture()
     {
+        // As the program block names the application.
+        QCoreApplication::setApplicationName(QStringLiteral("QIV"));
         platform::setProgramDirForTest(folder.path());
         platform::setScreenSizeForTest(QSize(1280, 1024));
     }

@@ -1,0 +1,40 @@
+#!/bin/sh
+# Starts QIV on a program folder of an earlier start, types into the first text field, leaves
+# with Esc, and checks that the site file holds the text and is writable again.
+# Needs an X display (xvfb-run).
+set -eu
+# Whether a file carries any write permission bit (root may write either way).
+writable() { case "$(stat -c %A "$1")" in *w*) return 0 ;; *) return 1 ;; esac; }
+programdir=$1
+folder=$(mktemp -d)
+trap 'rm -rf "$folder"' EXIT
+cp -a "$programdir/." "$folder/"
+rm -f "$folder"/*.QIV
+# An earlier start: the start marker is set, so no welcome boxes come.
+{
+  printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
+  for i in $(seq 18); do printf '\r\n'; done
+  printf '5\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n'
+  for i in $(seq 30); do printf '\r\n'; done
+} > "$folder/Config.QIV"
+
+"$folder/QIV.Exe" &
+pid=$!
+fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
+window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
+[ -n "$window" ] || fail "no main window"
+xdotool windowfocus --sync "$window"
+# The first text field of the first page lies at 35,130 in the window.
+xdotool mousemove --window "$window" 60 160 click 1
+sleep 0.3
+xdotool type --delay 20 'Milch kaufen'
+sleep 0.3
+! writable "$folder/01 Site.QIV" || fail "typing did not take the lock"
+xdotool key Escape
+status=0
+wait "$pid" || status=$?
+[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+[ "$(sed -n '40p' "$folder/01 Site.QIV" | tr -d '\r')" = "Milch kaufen" ] || {
+  echo "site file:"; cat -A "$folder/01 Site.QIV" | head -45; exit 1; }
+writable "$folder/01 Site.QIV" || { echo "site file left read-only"; exit 1; }
+echo "1 passed, 0 failed"
