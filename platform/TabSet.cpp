@@ -42,14 +42,16 @@ void TabSet::mouseReleaseEvent(QMouseEvent *event)
 {
     QTabBar::mouseReleaseEvent(event);
     emit mouseUp(this, mouseInfo(event));
+    // The popup menu comes with the release of the right button, after the handlers ran.
+    if (event->button() == Qt::RightButton && m_popup && m_autoPopup) {
+        m_popup->setProperty("popupComponent", QVariant::fromValue<QObject *>(this));
+        m_popup->popup(event->globalPosition().toPoint());
+    }
 }
 
 void TabSet::contextMenuEvent(QContextMenuEvent *event)
 {
-    if (m_popup && m_autoPopup) {
-        m_popup->setProperty("popupComponent", QVariant::fromValue<QObject *>(this));
-        m_popup->popup(event->globalPos());
-    }
+    // The release of the right button opens the menu.
     event->accept();
 }
 

@@ -63,6 +63,8 @@ private slots:
     void secondClickOnOneTabRenamesIt();
     void clicksOnTwoTabsDoNotRename();
     void rightClickOnASiteSwitchesFirst();
+    void rightClickOnTheTabs();
+    void clickOnAnUnnamedButtonRenamesAtOnce();
     void savingExitWritesAndEnds();
     void closeRequestTakesTheSavingExit();
     void failedWriteAtExitKeepsTheProgramOpen();
@@ -194,6 +196,40 @@ void TestNavigation::rightClickOnASiteSwitchesFirst()
     menu->close();
     for (const char *item : {"RenameSite1", "ClearSite1", "MoveUp1", "MoveDown1", "Print1", "MenueDesign"})
         QVERIFY2(form->control<QAction>(QLatin1String(item)), item);
+}
+
+void TestNavigation::rightClickOnTheTabs()
+{
+    FormFixture f;
+    TForm1 *form = startWithSites(f);
+    QVERIFY(form);
+    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *pages = form->control<QMenu>(QStringLiteral("PopupPages"));
+    QTest::mouseClick(tabs, Qt::RightButton, Qt::NoModifier, tabCentre(tabs, 3));
+    QCOMPARE(tabs->tabIndex(), 3);
+    QTRY_VERIFY(pages->isVisible());
+    pages->close();
+
+    // Beside the tabs on the first page: the last tab, and no menu.
+    tabs->setTabIndex(0);
+    const QPoint beside(tabs->tabRect(5).right() + 20, tabs->height() / 2);
+    QTest::mouseClick(tabs, Qt::RightButton, Qt::NoModifier, beside);
+    QCOMPARE(tabs->tabIndex(), 5);
+    QTest::qWait(20);
+    QVERIFY(!pages->isVisible());
+}
+
+void TestNavigation::clickOnAnUnnamedButtonRenamesAtOnce()
+{
+    FormFixture f;
+    TForm1 *form = startWithSites(f);
+    QVERIFY(form);
+    form->AllSitesVisible();
+    NamePrompt prompt(QStringLiteral("Neu"));
+    click(form->Site(7));
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("7"));
+    QVERIFY(prompt.ran());
+    QCOMPARE(form->Site(7)->caption(), QStringLiteral("Neu"));
 }
 
 void TestNavigation::savingExitWritesAndEnds()
