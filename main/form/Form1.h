@@ -134,6 +134,9 @@ public:
 
     // --- layout, word wrap and font
     void MakeDesign(QObject *sender);
+    // DesignStandardClick and DesignBigFieldsClick.
+    void designItemClick(QAction *item);
+    void setDesignChecked(bool standard);
     void RadioWordWrapClick(QObject *sender);
     void WordWrap();
     void FontGroupClick(QObject *sender);

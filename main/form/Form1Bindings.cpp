@@ -68,6 +68,8 @@ void TForm1::bindEvents()
             RenamePage();
     });
     onItem("DeletePage1", [this] { DeletePage1Click(); });
+    onItem("MenueDesignStandard", [this] { designItemClick(MenueDesignStandard); });
+    onItem("MenueDesignBigFields", [this] { designItemClick(MenueDesignBigFields); });
 
     // Leaving, the window, the tray.
     connect(picture("ImageX"), &platform::Picture::clicked, this, [this] { Exit1Click(); });

@@ -33,10 +33,7 @@ void TForm1::MakeDesign(QObject *sender)
             setTag(77);
         } else {
             setTag(99);
-            if (MenueDesignStandard->isChecked())
-                MenueDesignBigFields->setChecked(true);
-            else
-                MenueDesignStandard->setChecked(true);
+            setDesignChecked(!MenueDesignStandard->isChecked());
         }
     }
     if (tag() == 77)
@@ -104,6 +101,26 @@ void TForm1::MakeDesign(QObject *sender)
         Rich(22)->setWordWrap(wrap);
     }
     Log(QStringLiteral("- - - DesignSelect END"));
+}
+
+void TForm1::setDesignChecked(bool standard)
+{
+    MenueDesignStandard->setChecked(standard);
+    MenueDesignBigFields->setChecked(!standard);
+}
+
+void TForm1::designItemClick(QAction *item)
+{
+    // The item's own toggle is undone first: the check mark moves only here.
+    const bool wasChecked = !item->isChecked();
+    item->setChecked(wasChecked);
+    if (wasChecked)
+        return;
+    // After a declined change the next command asks again.
+    if (MenueDesign->property("tag").toInt() == 99)
+        MenueDesign->setProperty("tag", 0);
+    setDesignChecked(item == MenueDesignStandard);
+    MakeDesign(item);
 }
 
 void TForm1::RadioWordWrapClick(QObject *sender)

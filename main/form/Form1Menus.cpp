@@ -109,14 +109,13 @@ void TForm1::buildMenus()
     MenueDesign = design->menuAction();
     MenueDesign->setObjectName(QStringLiteral("MenueDesign"));
     MenueDesign->setProperty("tag", 0);
-    auto *designGroup = new QActionGroup(design);
+    // Radio items of one group; the window keeps exactly one of them checked itself, so that
+    // a click on the checked one can be told apart from a change.
     MenueDesignStandard = item(design, QStringLiteral("MenueDesignStandard"), QStringLiteral("Standard"));
     MenueDesignBigFields = item(design, QStringLiteral("MenueDesignBigFields"), QStringLiteral("Big Fields"));
-    for (QAction *a : {MenueDesignStandard, MenueDesignBigFields}) {
+    for (QAction *a : {MenueDesignStandard, MenueDesignBigFields})
         a->setCheckable(true);
-        designGroup->addAction(a);
-    }
-    MenueDesignStandard->setChecked(true);
+    setDesignChecked(true);
 
     PopupCalendar = popup(this, QStringLiteral("PopupCalendar"));
     item(PopupCalendar, QStringLiteral("GoToday"), QStringLiteral("Show Today"));

@@ -95,10 +95,7 @@ void TForm1::Load(QObject *sender)
             KalenderEin();
 
         MenueDesign->setProperty("tag", 80);
-        if (sitefile::lineAt(list, sitefile::SiteDesignLine) == QLatin1String("1"))
-            MenueDesignBigFields->setChecked(true);
-        else
-            MenueDesignStandard->setChecked(true);
+        setDesignChecked(sitefile::lineAt(list, sitefile::SiteDesignLine) != QLatin1String("1"));
         MakeDesign(sender);
         MenueDesign->setProperty("tag", 0);
 
