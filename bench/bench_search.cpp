@@ -1,6 +1,7 @@
 // Times a search pass that finds nothing over 20 site files of about 1 MB each: every file
 // is read once and scanned, no site is loaded into fields.
 #include "AnsiTextFile.h"
+#include "BenchReport.h"
 #include "SiteFile.h"
 #include "SiteSearch.h"
 
@@ -51,18 +52,6 @@ private:
     QString m_dir;
     const sitefile::SiteContent &m_open;
 };
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void report(const char *what, const std::vector<double> &ms)
-{
-    std::printf("%-44s median %7.1f ms   min %7.1f ms   max %7.1f ms   (%zu runs)\n", what, median(ms),
-                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), ms.size());
-}
 
 } // namespace
 
