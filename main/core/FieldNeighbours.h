@@ -1,6 +1,7 @@
 #pragma once
 // Which field the caret moves into when an arrow key, Return or Shift+Return leaves a field at
-// its edge. Fixed tables, one for each layout design; every move stays on the field's page.
+// its edge. Fixed tables, one for each layout design; every move stays on the field's page
+// (notefields::pageOfField).
 
 #include <QString>
 

@@ -63,18 +63,12 @@ QString behindLast(const QString &text, QChar c)
 
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
-qsizetype skipBlanks(const QString &part)
+// Leading blanks, then digits as far as they go; *whole tells whether nothing else follows.
+int leadingNumber(const QString &part, bool *whole = nullptr)
 {
     qsizetype i = 0;
     while (i < part.size() && part.at(i) == QLatin1Char(' '))
         ++i;
-    return i;
-}
-
-// Leading blanks, then digits as far as they go; *whole tells whether nothing else follows.
-int leadingNumber(const QString &part, bool *whole = nullptr)
-{
-    qsizetype i = skipBlanks(part);
     const qsizetype first = i;
     int value = 0;
     for (; i < part.size() && isDigit(part.at(i)); ++i)
