@@ -2,6 +2,7 @@
 // A site of 24 text fields with 5,000 lines of 60 characters each (120,000 lines).
 #include "Form1.h"
 #include "AnsiTextFile.h"
+#include "BenchReport.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
@@ -32,18 +33,6 @@ QStringList bigSite()
         site.fields << field;
     }
     return sitefile::compose(site);
-}
-
-double median(std::vector<double> v)
-{
-    std::sort(v.begin(), v.end());
-    return v[v.size() / 2];
-}
-
-void report(const char *what, const std::vector<double> &ms)
-{
-    std::printf("%-34s median %7.1f ms   min %7.1f ms   max %7.1f ms   (%zu runs)\n", what, median(ms),
-                *std::min_element(ms.begin(), ms.end()), *std::max_element(ms.begin(), ms.end()), ms.size());
 }
 
 void writeConfig(const QString &folder)

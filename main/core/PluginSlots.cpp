@@ -9,16 +9,6 @@ bool exists(const QString &path) { return !path.isEmpty() && QFileInfo::exists(p
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
 } // namespace
 
-QString upperAsciiOnly(const QString &text)
-{
-    QString out = text;
-    for (QChar &c : out) {
-        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
-            c = QChar(c.unicode() - 32);
-    }
-    return out;
-}
-
 bool TargetLooksValid(const QString &target)
 {
     if (target.isEmpty())

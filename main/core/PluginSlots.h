@@ -1,6 +1,7 @@
 #pragma once
 // The ten plugin plugins: the default fill and the test whether a target is usable.
 
+#include "AsciiCase.h"
 #include "ConfigFile.h"
 
 namespace pluginslots {
@@ -13,7 +14,7 @@ bool TargetLooksValid(const QString &target);
 void TestPlugins(configfile::PluginSlots &plugins, const QString &programDir, const QString &windowsFolder,
                  const QString &supportMailAddress, const QString &homePageAddress);
 
-// Upper-cases a to z only; every other character stays as it is.
-QString upperAsciiOnly(const QString &text);
+// Callers of the plugin rules keep reaching the shared case rule under this name.
+using asciicase::upperAsciiOnly;
 
 } // namespace pluginslots
