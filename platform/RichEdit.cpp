@@ -4,6 +4,7 @@
 #include <QKeyEvent>
 #include <QMimeData>
 #include <QTextBlock>
+#include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
 
@@ -250,6 +251,104 @@ void RichEdit::insertFromMimeData(const QMimeData *source)
         text.truncate(keep);
     }
     textCursor().insertText(text);
+}
+
+} // namespace platform
+
+namespace platform {
+
+int RichEdit::toWindowsPosition(int qtPosition) const
+{
+    // Qt counts a paragraph break as one character.
+    const QTextBlock block = document()->findBlock(qtPosition);
+    return qtPosition + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
+}
+
+int RichEdit::toQtPosition(int position) const
+{
+    int remaining = qMax(0, position);
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const int length = block.length() - 1;
+        if (remaining <= length || !block.next().isValid())
+            return block.position() + qMin(remaining, length);
+        remaining -= length + 2;
+        if (remaining < 0)
+            return block.position() + length; // between CR and LF
+    }
+    return 0;
+}
+
+int RichEdit::selStart() const
+{
+    materialize();
+    return toWindowsPosition(textCursor().selectionStart());
+}
+
+int RichEdit::selLength() const
+{
+    materialize();
+    const QTextCursor cursor = textCursor();
+    return toWindowsPosition(cursor.selectionEnd()) - toWindowsPosition(cursor.selectionStart());
+}
+
+void RichEdit::setSelection(int start, int length)
+{
+    materialize();
+    QTextCursor cursor(document());
+    cursor.setPosition(toQtPosition(start));
+    if (length > 0)
+        cursor.setPosition(toQtPosition(start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QStringList RichEdit::displayLines() const
+{
+    materialize();
+    QStringList out;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        const int count = layout ? layout->lineCount() : 0;
+        if (count == 0) {
+            out << block.text();
+            continue;
+        }
+        for (int i = 0; i < count; ++i) {
+            const QTextLine line = layout->lineAt(i);
+            out << block.text().mid(line.textStart(), line.textLength());
+        }
+    }
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+int RichEdit::displayLineCount() const { return displayLines().size(); }
+
+QString RichEdit::displayLine(int index) const { return displayLines().value(index); }
+
+int RichEdit::caretDisplayLine() const
+{
+    materialize();
+    const QTextCursor cursor = textCursor();
+    const QTextBlock caretBlock = cursor.block();
+    int line = 0;
+    for (QTextBlock block = document()->firstBlock(); block.isValid() && block != caretBlock; block = block.next()) {
+        const QTextLayout *layout = block.layout();
+        line += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
+    }
+    const QTextLayout *layout = caretBlock.layout();
+    if (layout && layout->lineCount() > 0) {
+        const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
+        if (inBlock.isValid())
+            line += inBlock.lineNumber();
+    }
+    return line;
+}
+
+void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    emit doubleClicked(this);
 }
 
 } // namespace platform

@@ -47,15 +47,30 @@ public:
     void clearUndo();
     bool canUndo() const;
 
+    // Positions as the class library counts them: a line break counts as two characters.
+    int selStart() const;
+    int selLength() const;
+    // Selects length characters from start; the caret stands at the end of the selection.
+    void setSelection(int start, int length);
+
+    // The lines as the field shows them (with word wrap each wrapped line counts), and the
+    // caret's line and column among them. An empty last line is not counted.
+    int displayLineCount() const;
+    QString displayLine(int index) const; // empty beyond the last line
+    int caretDisplayLine() const;
+
     // The document with every pending line in it.
     QTextDocument *fullDocument();
 
 signals:
     // The change event: every change of the text, typing and programmatic alike.
     void changed(platform::RichEdit *sender);
+    // A double click, after the field has selected the word under the pointer.
+    void doubleClicked(platform::RichEdit *sender);
 
 protected:
     void showEvent(QShowEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -66,6 +81,9 @@ private:
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
     QString rawText() const;
+    QStringList displayLines() const;
+    int toQtPosition(int position) const;
+    int toWindowsPosition(int qtPosition) const;
 
     mutable QStringList m_pending;
     mutable bool m_hasPending = false;

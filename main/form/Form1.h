@@ -4,6 +4,7 @@
 // in core/.
 
 #include "ProjektState.h"
+#include "SiteSearch.h"
 #include "Picture.h"
 #include "TrayIcon.h"
 
@@ -132,6 +133,28 @@ public:
     void PopupMenuePopup();
     void mnuPluginClick(QAction *item);
 
+    // --- search
+    void ButtonFindClick();
+    void MenueFindClick();
+    void EditFindClick();
+    void EditFindExit();
+    sitesearch::SearchState &searchState() { return m_search; }
+
+    // --- links and the field popup
+    void Memo1DblClick(platform::RichEdit *field);
+    void WarpToPage(platform::RichEdit *field, const QString &linkText);
+    void MenueLinkStartenClick();
+    void MenueAllesSpielenClick();
+    void PopupRichTextPopup();
+    platform::RichEdit *popupField() const;
+
+    // --- keys in the note fields
+    // True when the key was handled and is not to reach the field.
+    bool Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key);
+    void ShiftReturn(platform::RichEdit *target);
+    // True when the character is discarded.
+    bool Rich1KeyPress(platform::RichEdit *field, QKeyEvent *key);
+
     // --- layout, word wrap and font
     void MakeDesign(QObject *sender);
     // DesignStandardClick and DesignBigFieldsClick.
@@ -180,6 +203,11 @@ private:
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
     void endProgram();
+    bool handleKey(QObject *watched, QKeyEvent *key);
+    bool isNoteField(const QObject *object) const;
+    void selectButton(int site, bool selected);
+    void walkSites(int step);
+    class SearchSites;
     void minimizeApplication();
     void restoreApplication();
     void startDoubleClickWindow();
@@ -206,6 +234,9 @@ private:
     QAction *MenueDesignStandard = nullptr;
     QAction *MenueDesignBigFields = nullptr;
 
+    sitesearch::SearchState m_search;
+    bool FindBoxClicked = false;
+    const QEvent *m_lastKeyEvent = nullptr;
     platform::TrayIconRecord TrayIconData;
     platform::TrayIcon *m_trayIcon = nullptr;
     bool m_appMinimized = false;

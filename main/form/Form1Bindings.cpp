@@ -1,11 +1,13 @@
 // The event bindings of the window's design and those that the creation adds.
 #include "Form1.h"
+#include "LibraryCalls.h"
 #include "RichEdit.h"
 #include "TabSet.h"
 #include "TrayIcon.h"
 #include "UxColorButton.h"
 
 #include <QAction>
+#include <QLineEdit>
 #include <QMenu>
 #include <QPushButton>
 #include <QScrollBar>
@@ -17,10 +19,47 @@ void TForm1::bindEvents()
     auto action = [this](const char *name) { return control<QAction>(QLatin1String(name)); };
     auto onItem = [&](const char *name, auto handler) { connect(action(name), &QAction::triggered, this, handler); };
 
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
-        connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
+    // Every note field, found by name: change tracking, the link on a double click, the field
+    // popup, and a vertical scroll bar for the text fields.
+    QList<platform::RichEdit *> fields;
+    for (int n = 1; platform::RichEdit *field = Rich(n); ++n) {
+        field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        fields << field;
+    }
     for (int n = 1; platform::RichEdit *field = de(n); ++n)
+        fields << field;
+    for (platform::RichEdit *field : fields) {
         connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
+        connect(field, &platform::RichEdit::doubleClicked, this, &TForm1::Memo1DblClick);
+        field->setContextMenuPolicy(Qt::CustomContextMenu);
+        connect(field, &QWidget::customContextMenuRequested, this, [this, field](QPoint pos) {
+            PopupRichText->setProperty("popupComponent", QVariant::fromValue<QObject *>(field));
+            PopupRichTextPopup();
+            PopupRichText->popup(field->mapToGlobal(pos));
+        });
+    }
+    auto onField = [&](const char *name, auto handler) {
+        connect(action(name), &QAction::triggered, this, [this, handler] {
+            if (platform::RichEdit *field = popupField())
+                handler(field);
+        });
+    };
+    onField("MenueRueckgaengig", [](platform::RichEdit *f) { f->undo(); });
+    onField("MenueAusschneiden", [](platform::RichEdit *f) { f->cut(); });
+    onField("MenueKopieren", [](platform::RichEdit *f) { f->copy(); });
+    onField("MenueEinfuegen", [](platform::RichEdit *f) { f->paste(); });
+    onField("MenueLoeschen", [](platform::RichEdit *f) { f->textCursor().removeSelectedText(); });
+    onField("MenueAllesmarkieren", [](platform::RichEdit *f) { f->selectAll(); });
+    onItem("MenueAllesSpielen", [this] { MenueAllesSpielenClick(); });
+    onItem("MenueLinkStarten", [this] { MenueLinkStartenClick(); });
+
+    // The search.
+    connect(EditFind, &QLineEdit::textChanged, this, [this] { EditFindChange(); });
+    connect(picture("ImageFindButton"), &platform::Picture::clicked, this, [this] { ButtonFindClick(); });
+    connect(picture("ImageFindButtonMini"), &platform::Picture::clicked, this, [this] { ButtonFindClick(); });
+    onItem("MenueFind", [this] { MenueFindClick(); });
+    onItem("MenueFindNext", [this] { ButtonFindClick(); });
+    onItem("MenueOnlineHelp", [this] { librarycalls::StartHelp(st.BrowserMode, winId()); });
 
     connect(TimerAnwendung, &QTimer::timeout, this, &TForm1::TimerAnwendungTimer);
     connect(TimerSaveImage, &QTimer::timeout, this, &TForm1::TimerSaveImageTimer);

@@ -12,6 +12,7 @@
 #include <QDir>
 #include <QDropEvent>
 #include <QKeyEvent>
+#include <QLineEdit>
 #include <QMimeData>
 #include <QStackedWidget>
 
@@ -70,16 +71,15 @@ void TForm1::WMDropFiles(const QStringList &files, QWidget *underPointer)
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
     const QEvent::Type type = event->type();
+    if (watched == EditFind && type == QEvent::MouseButtonRelease)
+        EditFindClick();
+    if (watched == EditFind && type == QEvent::FocusOut)
+        EditFindExit();
     if (type == QEvent::KeyPress) {
         // The window sees every key before the focused control.
         auto *widget = qobject_cast<QWidget *>(watched);
-        if (widget && widget->window() == this && widget->isWidgetType()) {
-            auto *key = static_cast<QKeyEvent *>(event);
-            FormKeyDown(key);
-            if (key->isAccepted())
-                return true;
-            key->accept();
-        }
+        if (widget && widget->window() == this && handleKey(watched, static_cast<QKeyEvent *>(event)))
+            return true;
         return QWidget::eventFilter(watched, event);
     }
     if (type != QEvent::DragEnter && type != QEvent::DragMove && type != QEvent::Drop)

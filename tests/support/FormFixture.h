@@ -42,6 +42,10 @@ struct FormFixture {
         form = std::make_unique<TForm1>();
         if (!QTest::qWaitFor([this] { return !form->st.StartupPhase; }, 5000))
             return nullptr;
+        // Keys go to the focused field of the active window, as on a desktop.
+        form->activateWindow();
+        if (!QTest::qWaitForWindowActive(form.get()))
+            return nullptr;
         return form.get();
     }
 

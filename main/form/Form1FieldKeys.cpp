@@ -1,0 +1,107 @@
+// Keys in the note fields: moving between the fields of a page like one large form, and
+// Return after a search hit.
+#include "Form1.h"
+#include "FieldNeighbours.h"
+#include "RichEdit.h"
+
+#include <QAction>
+#include <QKeyEvent>
+#include <QPlainTextEdit>
+
+namespace {
+
+fieldneighbours::Design designOf(const QAction *standard)
+{
+    return standard->isChecked() ? fieldneighbours::Design::Standard : fieldneighbours::Design::BigFields;
+}
+
+} // namespace
+
+bool TForm1::isNoteField(const QObject *object) const
+{
+    const auto *field = qobject_cast<const platform::RichEdit *>(object);
+    return field && field->window() == this
+        && (field->objectName().startsWith(QLatin1String("Rich")) || field->objectName().startsWith(QLatin1String("de")));
+}
+
+bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
+{
+    st.KeyConsumed = false;
+    const int code = key->key();
+    const Qt::KeyboardModifiers mods = key->modifiers();
+    const bool shift = mods & Qt::ShiftModifier;
+    const bool ctrl = mods & Qt::ControlModifier;
+    const bool alt = mods & Qt::AltModifier;
+    const bool isReturn = code == Qt::Key_Return || code == Qt::Key_Enter;
+    if (!ErrorLog->isVisibleTo(ErrorLog->parentWidget()))
+        Log(QStringLiteral("(Rich Key Down = ") + QString::number(code));
+    if (!isReturn && code != Qt::Key_F3)
+        st.SearchHitActive = false;
+
+    const fieldneighbours::Design design = designOf(MenueDesignStandard);
+    const QString name = field->objectName();
+    auto moveTo = [&](fieldneighbours::Direction direction) {
+        if (auto *target = control<platform::RichEdit>(fieldneighbours::neighbour(design, name, direction)))
+            ShiftReturn(target);
+    };
+    const int line = field->caretDisplayLine();
+    const int lineCount = field->displayLineCount();
+    const bool onLastLine = line + 1 >= lineCount;
+    const bool nextLineEmpty = field->displayLine(line + 1).isEmpty();
+    const bool atStart = field->textCursor().position() == 0;
+
+    if ((isReturn && shift) || (code == Qt::Key_Up && !ctrl && !alt && line == 0)) {
+        st.KeyConsumed = true;
+        if (design == fieldneighbours::Design::Standard) {
+            st.NavigatingUp = true;
+            moveTo(fieldneighbours::Direction::Up);
+            st.NavigatingUp = false;
+        } else {
+            moveTo(fieldneighbours::Direction::Up);
+        }
+        return true;
+    }
+    Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
+    if ((isReturn && !st.SearchHitActive && name.contains(QLatin1String("de")))
+        || (code == Qt::Key_Down && !ctrl && !alt && !shift && onLastLine && nextLineEmpty)) {
+        moveTo(fieldneighbours::Direction::Down);
+        return true;
+    }
+    if (code == Qt::Key_Left && !alt && atStart) {
+        st.KeyConsumed = true;
+        if (design == fieldneighbours::Design::Standard)
+            moveTo(fieldneighbours::Direction::Left);
+        return true;
+    }
+    if (code == Qt::Key_Right && !alt && !shift && onLastLine && field->selStart() == field->textLength()) {
+        st.KeyConsumed = true;
+        if (design == fieldneighbours::Design::Standard)
+            moveTo(fieldneighbours::Direction::Right);
+        return true;
+    }
+    if (code == Qt::Key_PageUp && line == 0)
+        return true;
+    if (code == Qt::Key_PageDown && onLastLine && nextLineEmpty && !shift)
+        return true;
+    return false;
+}
+
+void TForm1::ShiftReturn(platform::RichEdit *target)
+{
+    if (!st.NavigatingUp)
+        target->setSelection(0, 0);
+    target->ensureCursorVisible();
+    target->setFocus();
+}
+
+bool TForm1::Rich1KeyPress(platform::RichEdit *field, QKeyEvent *key)
+{
+    const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+    if (isReturn && st.SearchHitActive) {
+        field->setSelection(field->selStart(), 0);
+        ButtonFindClick();
+        return true;
+    }
+    st.SearchHitActive = false;
+    return false;
+}

@@ -1,0 +1,102 @@
+// Links in the notes, and the popup menu of the note fields.
+#include "Form1.h"
+#include "AnsiTextFile.h"
+#include "LibraryCalls.h"
+#include "MessageBox.h"
+#include "NoteLinks.h"
+#include "RichEdit.h"
+#include "Shell.h"
+#include "TabSet.h"
+#include "UxColorButton.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QClipboard>
+#include <QMenu>
+#include <QMimeData>
+#include <QStackedWidget>
+
+void TForm1::Memo1DblClick(platform::RichEdit *field)
+{
+    if (!field)
+        return;
+    const notelinks::FoundLink link = notelinks::findLink(field->lines(), field->selStart() + field->selLength());
+    if (link.selects)
+        field->setSelection(link.selStart, link.selLength);
+    switch (link.action) {
+    case notelinks::LinkAction::None:
+        break;
+    case notelinks::LinkAction::Mailto:
+        platform::shellOpen(notelinks::mailtoAddress(link.address));
+        break;
+    case notelinks::LinkAction::WarpToPage:
+        WarpToPage(Rich(1), link.address);
+        break;
+    case notelinks::LinkAction::StartWebAdress:
+        librarycalls::StartWebAdress(link.address, link.forceShell, st.BrowserMode, winId());
+        break;
+    }
+}
+
+void TForm1::WarpToPage(platform::RichEdit *field, const QString &linkText)
+{
+    const notelinks::WarpTarget target = notelinks::warpTarget(linkText);
+    if (target.page >= 1) {
+        // No page or site is shown over text that could not be written.
+        if (!Save(field))
+            return;
+        Notebook1->setCurrentIndex(target.page - 1);
+    }
+    if (target.site < 1)
+        return;
+    if (QString::number(target.site) != st.CurrentSite) {
+        if (!Save(field))
+            return;
+        selectButton(st.CurrentSite.toInt(), false);
+        st.CurrentSite = QString::number(target.site);
+        aChange(field);
+        SiteClick(Site(target.site));
+    } else if (target.pageRead > 0) {
+        if (target.pageRead <= 6)
+            Notebook1->setCurrentIndex(target.pageRead - 1);
+        TabSet1->setTabIndex(Notebook1->currentIndex());
+        TabSet1Click();
+    }
+}
+
+platform::RichEdit *TForm1::popupField() const
+{
+    return qobject_cast<platform::RichEdit *>(PopupRichText->property("popupComponent").value<QObject *>());
+}
+
+void TForm1::MenueLinkStartenClick() { Memo1DblClick(popupField()); }
+
+void TForm1::MenueAllesSpielenClick()
+{
+    platform::RichEdit *field = popupField();
+    if (!field)
+        return;
+    field->selectAll();
+    const QString playList = notelinks::outListFileName(st.ProgramDir);
+    QString error;
+    if (!platform::writeAnsiLines(playList, notelinks::outListLines(field->lines()), &error)) {
+        platform::errorBox(QStringLiteral("Datei ") + playList + QStringLiteral(" kann nicht erstellt werden. ") + error,
+                           this);
+        return;
+    }
+    platform::shellOpen(playList);
+}
+
+void TForm1::PopupRichTextPopup()
+{
+    platform::RichEdit *field = popupField();
+    if (!field)
+        return;
+    const bool selection = field->textCursor().hasSelection();
+    control<QAction>(QStringLiteral("MenueRueckgaengig"))->setEnabled(field->canUndo());
+    control<QAction>(QStringLiteral("MenueAusschneiden"))->setEnabled(selection);
+    control<QAction>(QStringLiteral("MenueKopieren"))->setEnabled(selection);
+    const QMimeData *clipboard = QApplication::clipboard()->mimeData();
+    control<QAction>(QStringLiteral("MenueEinfuegen"))->setEnabled(clipboard && clipboard->hasText());
+    control<QAction>(QStringLiteral("MenueLoeschen"))->setEnabled(selection);
+}

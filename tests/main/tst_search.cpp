@@ -1,0 +1,209 @@
+// The search over all sites, driven through the window.
+#include "FormFixture.h"
+#include "FileAttributes.h"
+#include "SiteFile.h"
+#include "TabSet.h"
+#include "UxColorButton.h"
+
+#include <QLineEdit>
+#include <QProgressBar>
+#include <QStackedWidget>
+
+namespace {
+
+// Writes the site files; fields[k] of site n are given as text with "|" between lines.
+void writeSite(FormFixture &f, int n, const QMap<int, QString> &fields, const QStringList &pageNames = {})
+{
+    sitefile::SiteContent site;
+    site.headings = QStringList(28);
+    site.pageNames = pageNames.isEmpty() ? QStringList(6, QStringLiteral(" - ")) : pageNames;
+    site.standardDesign = true;
+    for (int k = 1; k <= 24; ++k)
+        site.fields << (fields.contains(k) ? fields.value(k).split(QLatin1Char('|')) : QStringList());
+    platform::writeAnsiLines(f.path(QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0'))),
+                             sitefile::compose(site));
+}
+
+TForm1 *startOn(FormFixture &f, int site)
+{
+    QStringList names;
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("S%1").arg(n);
+    f.writeConfig(QString::number(site), names);
+    for (int n = 1; n <= 20; ++n) {
+        if (!QFile::exists(f.path(QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0')))))
+            writeSite(f, n, {});
+    }
+    return f.start();
+}
+
+QString selectedText(TForm1 *form, const QString &field)
+{
+    return form->control<platform::RichEdit>(field)->textCursor().selectedText();
+}
+
+} // namespace
+
+class TestSearch : public QObject {
+    Q_OBJECT
+private slots:
+    void findsAHitInAnotherSite();
+    void twoHitsOnOneLineThenTheEndOfThePass();
+    void textOnlyInAPageNameIsPassedOver();
+    void lettersFoldOnlyAToZ();
+    void emptyBoxSearchesForABlank();
+    void returnAfterAHitFindsTheNext();
+    void unsavedTextIsNeverLost();
+    void unreadableSiteFileCountsAsNoHit();
+};
+
+void TestSearch::findsAHitInAnotherSite()
+{
+    FormFixture f;
+    writeSite(f, 12, {{8, "erste Zeile|hier ist der Schatz"}});
+    TForm1 *form = startOn(f, 3);
+    QVERIFY(form);
+    auto *box = form->control<QLineEdit>(QStringLiteral("EditFind"));
+    box->setText(QStringLiteral("schatz"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("12"));
+    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
+    QCOMPARE(form->control<QStackedWidget>(QStringLiteral("Notebook1"))->currentIndex(), 2);
+    QCOMPARE(selectedText(form, QStringLiteral("Rich8")), QStringLiteral("Schatz"));
+    QCOMPARE(form->Rich(8)->selStart(), 11 + 2 + 13);
+    QVERIFY(form->st.SearchHitActive);
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(0, 128, 0));
+    QVERIFY(!form->control<QProgressBar>(QStringLiteral("GaugeProgress"))->isVisible());
+    // Only the site with the hit was loaded; the others were scanned as files.
+    QCOMPARE(form->logLines().count(QStringLiteral("(Load Begin)")), 2);
+    const int panel = form->control<QWidget>(QStringLiteral("SitePanel"))->x();
+    QCOMPARE(form->Site(12)->x(), panel + 1);
+    QCOMPARE(form->Site(3)->x(), panel + 9);
+}
+
+void TestSearch::twoHitsOnOneLineThenTheEndOfThePass()
+{
+    FormFixture f;
+    writeSite(f, 5, {{2, "Kaffee und Kaffee"}});
+    TForm1 *form = startOn(f, 20);
+    QVERIFY(form);
+    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(4);
+    auto *box = form->control<QLineEdit>(QStringLiteral("EditFind"));
+    box->setText(QStringLiteral("kaffee"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("5"));
+    QCOMPARE(form->Rich(2)->selStart(), 0);
+    form->ButtonFindClick();
+    QCOMPARE(form->Rich(2)->selStart(), 11);
+    QCOMPARE(selectedText(form, QStringLiteral("Rich2")), QStringLiteral("Kaffee"));
+    // No more hits: back to the start site and page, red text.
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("20"));
+    QCOMPARE(form->control<QStackedWidget>(QStringLiteral("Notebook1"))->currentIndex(), 4);
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QVERIFY(!form->st.SearchHitActive);
+    // The next step starts a new pass and finds the first hit again.
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("5"));
+    QCOMPARE(form->Rich(2)->selStart(), 0);
+}
+
+void TestSearch::textOnlyInAPageNameIsPassedOver()
+{
+    FormFixture f;
+    writeSite(f, 2, {}, {"Zauberwort", " - ", " - ", " - ", " - ", " - "});
+    writeSite(f, 4, {{24, "das Zauberwort"}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("Zauberwort"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("4"));
+    QCOMPARE(selectedText(form, QStringLiteral("Rich24")), QStringLiteral("Zauberwort"));
+    // Site 2 was loaded for its page name, gave no hit, and the pass went on.
+    QCOMPARE(form->logLines().count(QStringLiteral("(Load Begin)")), 3);
+}
+
+void TestSearch::lettersFoldOnlyAToZ()
+{
+    FormFixture f;
+    writeSite(f, 1, {{1, "aBc|Ärger"}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    auto *box = form->control<QLineEdit>(QStringLiteral("EditFind"));
+    box->setText(QStringLiteral("ABC"));
+    form->ButtonFindClick();
+    QCOMPARE(selectedText(form, QStringLiteral("Rich1")), QStringLiteral("aBc"));
+    box->setText(QStringLiteral("ärger"));
+    form->ButtonFindClick();
+    QVERIFY(!form->st.SearchHitActive);
+}
+
+void TestSearch::emptyBoxSearchesForABlank()
+{
+    FormFixture f;
+    writeSite(f, 1, {{3, "zwei Worte"}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    form->ButtonFindClick();
+    QCOMPARE(form->control<QLineEdit>(QStringLiteral("EditFind"))->text(), QStringLiteral(" "));
+    QCOMPARE(form->Rich(3)->selStart(), 4);
+}
+
+void TestSearch::returnAfterAHitFindsTheNext()
+{
+    FormFixture f;
+    writeSite(f, 1, {{1, "x eins"}, {2, "x zwei"}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    form->show();
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("x"));
+    form->ButtonFindClick();
+    QVERIFY(form->Rich(1)->hasFocus() || form->Rich(1)->textCursor().hasSelection());
+    QTest::keyClick(form->Rich(1), Qt::Key_Return);
+    QCOMPARE(selectedText(form, QStringLiteral("Rich2")), QStringLiteral("x"));
+    QCOMPARE(form->Rich(1)->lines(), QStringList{"x eins"});
+    // After any other key, Return is a line break again.
+    form->Rich(2)->setSelection(6, 0);
+    QTest::keyClick(form->Rich(2), Qt::Key_End);
+    QTest::keyClick(form->Rich(2), Qt::Key_Return);
+    QTest::keyClicks(form->Rich(2), QStringLiteral("y"));
+    QCOMPARE(form->Rich(2)->lines(), (QStringList{"x zwei", "y"}));
+}
+
+void TestSearch::unsavedTextIsNeverLost()
+{
+    FormFixture f;
+    writeSite(f, 7, {{1, "Ziel"}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    form->Rich(5)->setLines({QStringLiteral("ungespeichert")});
+    platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Site.QIV")); });
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("Ziel"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
+    QCOMPARE(form->Rich(5)->lines(), QStringList{"ungespeichert"});
+    platform::setWriteFailureForTest(nullptr);
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("7"));
+    QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(39 + 4), QStringLiteral("ungespeichert"));
+}
+
+void TestSearch::unreadableSiteFileCountsAsNoHit()
+{
+    FormFixture f;
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    QFile::remove(f.path(QStringLiteral("06 Site.QIV")));
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("06 Site.QIV")));
+    QFile::remove(f.path(QStringLiteral("08 Site.QIV")));
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("nirgends"));
+    form->ButtonFindClick();
+    QVERIFY(!form->st.SearchHitActive);
+    QVERIFY(QFileInfo(f.path(QStringLiteral("06 Site.QIV"))).isDir());
+    // A search never creates a missing site file.
+    QVERIFY(!QFile::exists(f.path(QStringLiteral("08 Site.QIV"))));
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
+}
+
+QTEST_MAIN(TestSearch)
+#include "tst_search.moc"
