@@ -41,7 +41,11 @@ public:
     platform::RichEdit *Rich(int n) const;
     platform::RichEdit *de(int n) const;
     TUxColorButton *Site(int n) const;
-    template <typename T> T *control(const QString &name) const { return findChild<T *>(name); }
+    // An empty name matches no control (findChild would take it for any).
+    template <typename T> T *control(const QString &name) const
+    {
+        return name.isEmpty() ? nullptr : findChild<T *>(name);
+    }
 
     // --- site store
     void Load(QObject *sender);

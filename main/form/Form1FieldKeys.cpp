@@ -41,8 +41,9 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     const fieldneighbours::Design design = designOf(MenueDesignStandard);
     const QString name = field->objectName();
     auto moveTo = [&](fieldneighbours::Direction direction) {
-        if (auto *target = control<platform::RichEdit>(fieldneighbours::neighbour(design, name, direction)))
-            ShiftReturn(target);
+        const QString target = fieldneighbours::neighbour(design, name, direction);
+        if (!target.isEmpty())
+            ShiftReturn(control<platform::RichEdit>(target));
     };
     const int line = field->caretDisplayLine();
     const int lineCount = field->displayLineCount();
