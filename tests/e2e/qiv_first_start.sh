@@ -2,17 +2,11 @@
 # Starts the laid-out QIV from a fresh copy of its program folder as a user would, answers the
 # welcome boxes, leaves with Esc, and checks both data files. Needs an X display (xvfb-run).
 set -eu
-# Whether a file carries any write permission bit (root may write either way).
-writable() { case "$(stat -c %A "$1")" in *w*) return 0 ;; *) return 1 ;; esac; }
-programdir=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -a "$programdir/." "$folder/"
-rm -f "$folder"/*.QIV
+. "$(dirname "$0")/common.sh"
+fresh_program_folder "$1"
 
 "$folder/QIV.Exe" &
 pid=$!
-fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
 
 # Three welcome boxes come after the window; each is answered with Return.
 for i in 1 2 3; do

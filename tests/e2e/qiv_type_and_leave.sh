@@ -3,13 +3,8 @@
 # with Esc, and checks that the site file holds the text and is writable again.
 # Needs an X display (xvfb-run).
 set -eu
-# Whether a file carries any write permission bit (root may write either way).
-writable() { case "$(stat -c %A "$1")" in *w*) return 0 ;; *) return 1 ;; esac; }
-programdir=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -a "$programdir/." "$folder/"
-rm -f "$folder"/*.QIV
+. "$(dirname "$0")/common.sh"
+fresh_program_folder "$1"
 # An earlier start: the start marker is set, so no welcome boxes come.
 {
   printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
@@ -20,7 +15,6 @@ rm -f "$folder"/*.QIV
 
 "$folder/QIV.Exe" &
 pid=$!
-fail() { echo "$1"; kill "$pid" 2>/dev/null || true; exit 1; }
 window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
 [ -n "$window" ] || fail "no main window"
 xdotool windowfocus --sync "$window"
