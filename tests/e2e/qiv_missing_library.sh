@@ -2,11 +2,9 @@
 # QIV does not start without its dialog library: the system's loader refuses it, and no data
 # file is written.
 set -eu
-programdir=$1
-folder=$(mktemp -d)
-trap 'rm -rf "$folder"' EXIT
-cp -a "$programdir/." "$folder/"
-rm -f "$folder"/*.QIV "$folder/System/QIVDLL.so"
+. "$(dirname "$0")/common.sh"
+fresh_program_folder "$1"
+rm -f "$folder/System/QIVDLL.so"
 status=0
 output=$(QT_QPA_PLATFORM=offscreen timeout 20 "$folder/QIV.Exe" 2>&1) || status=$?
 [ "$status" -ne 0 ] && [ "$status" -ne 124 ] || { echo "QIV started (status $status)"; exit 1; }
