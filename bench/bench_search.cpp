@@ -1,11 +1,18 @@
 // Times a search pass that finds nothing over 20 site files of about 1 MB each: every file
-// is read once and scanned, no site is loaded into fields.
+// is read once and scanned, no site is loaded into fields. Then the same through the main
+// window: a pass with its only hit in the last site, which loads only that site.
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
 #include "SiteFile.h"
 #include "SiteSearch.h"
 
-#include <QCoreApplication>
+#include "Form1.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
+
+#include <QApplication>
+#include <QLineEdit>
+#include <QTest>
 #include <QElapsedTimer>
 #include <QFileInfo>
 #include <QTemporaryDir>
@@ -57,7 +64,7 @@ private:
 
 int main(int argc, char *argv[])
 {
-    QCoreApplication app(argc, argv);
+    QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString dir = folder.path() + QLatin1Char('/');
     qint64 bytes = 0;
@@ -94,5 +101,37 @@ int main(int argc, char *argv[])
     }
     report("pre-scan of all 20 files", scanAll);
     report("pass: open site's fields + 19 pre-scans", pass);
+
+    // Through the window: the open site is 1, the only hit lies in site 20, the last of the pass.
+    sitefile::SiteContent last = bigSite(20);
+    last.fields[23].append(QStringLiteral("hier das Zebrastreifen-Ende"));
+    platform::writeAnsiLines(sitefile::siteFileName(dir, QStringLiteral("20")), sitefile::compose(last));
+    QStringList config = {"1", "0"};
+    for (int n = 1; n <= 20; ++n)
+        config << QStringLiteral("Site %1").arg(n);
+    config << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Arial", "0", "Start! V 1.55"};
+    for (int i = 0; i < 30; ++i)
+        config << QString();
+    platform::writeAnsiLines(dir + QStringLiteral("Config.QIV"), config);
+    platform::BoxTestHook boxes;
+    platform::setProgramDirForTest(dir);
+    std::vector<double> windowPass;
+    int loads = 0;
+    for (int r = 0; r < runs; ++r) {
+        TForm1 form;
+        if (!QTest::qWaitFor([&] { return !form.st.StartupPhase; }, 10000))
+            return 1;
+        form.control<QLineEdit>(QStringLiteral("EditFind"))->setText(SearchText);
+        const int logBefore = form.logLines().size();
+        QElapsedTimer t;
+        t.start();
+        form.ButtonFindClick();
+        windowPass.push_back(t.nsecsElapsed() / 1e6);
+        loads = form.logLines().mid(logBefore).count(QStringLiteral("(Load Begin)"));
+        if (form.st.CurrentSite != QLatin1String("20") || !form.st.SearchHitActive)
+            std::printf("unexpected: the hit was not found in site 20\n");
+    }
+    report("window: pass with the hit in site 20", windowPass);
+    std::printf("sites loaded by that pass: %d\n", loads);
     return 0;
 }

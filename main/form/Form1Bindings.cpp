@@ -61,6 +61,15 @@ void TForm1::bindEvents()
     onItem("MenueFindNext", [this] { ButtonFindClick(); });
     onItem("MenueOnlineHelp", [this] { librarycalls::StartHelp(st.BrowserMode, winId()); });
 
+    // The about box: the logo pictures and the menu item.
+    auto showAbout = [this] {
+        Log(QStringLiteral("(Show QIV Logo)"));
+        librarycalls::ShowAbout(QStringLiteral("V 1.55"), st.BrowserMode, MenueStayOnTop->isChecked());
+    };
+    for (const char *logo : {"ImageLogoBig", "ImageLogo", "ImageLogoSmall", "ImageLogoMini"})
+        connect(picture(logo), &platform::Picture::clicked, this, showAbout);
+    onItem("MenueAbout", showAbout);
+
     connect(TimerAnwendung, &QTimer::timeout, this, &TForm1::TimerAnwendungTimer);
     connect(TimerSaveImage, &QTimer::timeout, this, &TForm1::TimerSaveImageTimer);
     connect(TimerDoubleClick, &QTimer::timeout, this, &TForm1::TimerDoubleClickTimer);
