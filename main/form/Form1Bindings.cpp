@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "LibraryCalls.h"
 #include "RichEdit.h"
+#include "SiteFile.h"
 #include "TabSet.h"
 #include "TrayIcon.h"
 #include "UxColorButton.h"
@@ -64,7 +65,7 @@ void TForm1::bindEvents()
     // The about box: the logo pictures and the menu item.
     auto showAbout = [this] {
         Log(QStringLiteral("(Show QIV Logo)"));
-        librarycalls::ShowAbout(QStringLiteral("V 1.55"), st.BrowserMode, MenueStayOnTop->isChecked());
+        librarycalls::ShowAbout(sitefile::versionText(), st.BrowserMode, MenueStayOnTop->isChecked());
     };
     for (const char *logo : {"ImageLogoBig", "ImageLogo", "ImageLogoSmall", "ImageLogoMini"})
         connect(picture(logo), &platform::Picture::clicked, this, showAbout);

@@ -25,6 +25,16 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false)
     return font;
 }
 
+// Edit fields keep white faces and black text whatever their parents are filled with.
+void editColours(QWidget *w)
+{
+    QPalette palette = w->palette();
+    palette.setColor(QPalette::Base, Qt::white);
+    palette.setColor(QPalette::Text, Qt::black);
+    palette.setColor(QPalette::Window, Qt::white);
+    w->setPalette(palette);
+}
+
 void fillColour(QWidget *w, const QColor &colour)
 {
     QPalette palette = w->palette();
@@ -112,12 +122,14 @@ void TForm1::buildDesign()
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         const bool title = fieldlayout::titleHeadingOfPage(f.page) == f.number;
         field->setFont(pixelFont(st.FieldFontName, title ? 28 : 20, title));
+        editColours(field);
     }
     for (const fieldlayout::FieldPlace &f : fieldlayout::texts()) {
         auto *field = new platform::RichEdit(pages[f.page]);
         field->setObjectName(QStringLiteral("Rich%1").arg(f.number));
         field->setGeometry(f.rect);
         field->setFont(pixelFont(st.FieldFontName, 17));
+        editColours(field);
     }
     // The first text field of a page lies above the other fields of its page.
     for (int n : {1, 7, 12, 17, 22})
@@ -144,6 +156,8 @@ void TForm1::buildDesign()
     Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setFocusPolicy(Qt::NoFocus);
     Calendar1->setSelectedDate(QDate::currentDate());
+    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    Calendar1->setFont(pixelFont(st.FieldFontName, 11));
     fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
     auto button = [&](const QString &name, const QString &caption, const QRect &rect) {
         auto *b = new QPushButton(caption, pages[0]);
@@ -164,6 +178,8 @@ void TForm1::buildDesign()
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setGeometry(30, 772, 761, 49);
     TabSet1->setFont(pixelFont(QStringLiteral("Arial Narrow"), 23));
+    TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { background: white; color: black; padding: 2px 12px; }"
+                                          "QTabBar::tab:selected { background: silver; }"));
     for (int i = 0; i < 6; ++i)
         TabSet1->addTab(QStringLiteral(" - "));
     TabSet1->setTabIndex(0);
@@ -187,6 +203,8 @@ void TForm1::buildDesign()
         picture(this, QLatin1String(name), {0, 0, 30, 30}, frame)->lower();
     PanelHide->raise();
     Notebook1->raise();
+    // The page scroll bar lies on the notebook's lower edge.
+    ScrollBar1->raise();
     for (const char *name : {"ImageLogo", "ImageLogoBig", "ImageLogoSmall", "ImageLogoMini"}) {
         auto *logo = picture(this, QLatin1String(name), {1029, 0, 150, 78}, QColor(0x20, 0x20, 0x28));
         logo->setStretch(true);
@@ -216,6 +234,7 @@ void TForm1::buildDesign()
     EditFind->setObjectName(QStringLiteral("EditFind"));
     EditFind->setGeometry(880, 784, 80, 25);
     EditFind->setFont(pixelFont(QStringLiteral("Arial"), 17));
+    editColours(EditFind);
     picture(this, QStringLiteral("ImageFindButton"), {935, 784, 50, 25}, QColor(0x50, 0x70, 0x50))->hide();
     picture(this, QStringLiteral("ImageFindButtonMini"), {935, 784, 25, 13}, QColor(0x50, 0x70, 0x50))->hide();
     GaugeProgress = new QProgressBar(this);
