@@ -15,6 +15,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
         EditFindClick();
     if (watched == EditFind && type == QEvent::FocusOut)
         EditFindExit();
+    // Rich1Exit: the first text field losing the focus is only logged.
+    if (type == QEvent::FocusOut && watched->objectName() == QLatin1String("Rich1") && isNoteField(watched))
+        Log(QStringLiteral("(Clear Richs)"));
     if (type == QEvent::KeyPress) {
         // The window sees every key before the focused control.
         auto *widget = qobject_cast<QWidget *>(watched);
