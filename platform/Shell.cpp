@@ -90,6 +90,9 @@ bool browserNavigate(const QString &address)
 {
     if (recorded(ShellAction::BrowserNavigate, address))
         return true;
+    // The browser would take an address that begins with "-" for one of its options.
+    if (address.startsWith(QLatin1Char('-')))
+        return false;
     const QString browser = QStandardPaths::findExecutable(QStringLiteral("x-www-browser"));
     if (browser.isEmpty())
         return QDesktopServices::openUrl(urlFor(address));
