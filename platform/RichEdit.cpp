@@ -71,11 +71,6 @@ QStringList RichEdit::lines() const
 
 qsizetype RichEdit::lineCount() const { return lines().size(); }
 
-void RichEdit::setDocumentText(const QString &text)
-{
-    setPlainText(text);
-}
-
 void RichEdit::setLines(const QStringList &newLines)
 {
     if (!isVisible() && newLines.size() > DeferAbove) {
@@ -89,7 +84,7 @@ void RichEdit::setLines(const QStringList &newLines)
     }
     m_hasPending = false;
     m_pending.clear();
-    setDocumentText(textOfLines(newLines));
+    setPlainText(textOfLines(newLines));
 }
 
 void RichEdit::materialize() const

@@ -77,7 +77,6 @@ protected:
 
 private:
     void materialize() const;
-    void setDocumentText(const QString &text);
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
     QString rawText() const;

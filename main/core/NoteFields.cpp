@@ -1,5 +1,7 @@
 #include "NoteFields.h"
 
+#include <QRegularExpression>
+
 namespace notefields {
 
 namespace {
@@ -49,6 +51,24 @@ int searchOrderPosition(const QString &field)
 int pageOfField(const QString &field)
 {
     return searchOrderPage(searchOrderPosition(field));
+}
+
+QStringList fieldsOfPage(int page)
+{
+    QStringList fields;
+    for (const Entry &entry : SearchOrder) {
+        if (entry.page == page)
+            fields << QLatin1String(entry.field);
+    }
+    return fields;
+}
+
+QString titleHeadingOfPage(int page) { return fieldsOfPage(page).value(0); }
+
+QString firstTextFieldOfPage(int page)
+{
+    const QStringList texts = fieldsOfPage(page).filter(QRegularExpression(QStringLiteral("^Rich")));
+    return texts.value(0);
 }
 
 } // namespace notefields

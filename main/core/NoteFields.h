@@ -3,6 +3,7 @@
 // holds each of them and the fixed order in which the search visits them.
 
 #include <QString>
+#include <QStringList>
 
 namespace notefields {
 
@@ -17,5 +18,12 @@ int searchOrderPosition(const QString &field);
 
 // Page (tab index 0..5) of a note field, -1 for any other name.
 int pageOfField(const QString &field);
+
+// The fields of a page (tab index 0..5) in SearchOrder: the title heading comes first.
+QStringList fieldsOfPage(int page);
+// The title heading of a page ("de" + n) and its first text field ("Rich" + n), the target of
+// files dropped beside the text fields.
+QString titleHeadingOfPage(int page);
+QString firstTextFieldOfPage(int page);
 
 } // namespace notefields

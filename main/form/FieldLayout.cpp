@@ -105,34 +105,4 @@ const QList<Strip> &strips()
     return list;
 }
 
-int firstTextFieldOfPage(int page)
-{
-    static const int first[] = {1, 6, 7, 12, 17, 22};
-    return page >= 0 && page < 6 ? first[page] : 1;
-}
-
-int titleHeadingOfPage(int page)
-{
-    static const int title[] = {1, 7, 8, 14, 20, 26};
-    return page >= 0 && page < 6 ? title[page] : 1;
-}
-
-int pageOfText(int n)
-{
-    for (const FieldPlace &f : texts()) {
-        if (f.number == n)
-            return f.page;
-    }
-    return -1;
-}
-
-int pageOfHeading(int n)
-{
-    for (const FieldPlace &f : headings()) {
-        if (f.number == n)
-            return f.page;
-    }
-    return -1;
-}
-
 } // namespace fieldlayout

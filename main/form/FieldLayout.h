@@ -1,6 +1,6 @@
 #pragma once
 // Where the note fields and their decoration lie on the six pages, in pixels of the window's
-// design at 1280 x 1024, and which fields belong to which page.
+// design at 1280 x 1024.
 
 #include <QRect>
 #include <QList>
@@ -23,13 +23,5 @@ struct Strip {
     QRect rect;
 };
 const QList<Strip> &strips(); // Edit1 .. Edit50
-
-// The first text field of each page: the target of files dropped beside the text fields.
-int firstTextFieldOfPage(int page);
-// The title heading of each page.
-int titleHeadingOfPage(int page);
-// The page of a text field or heading.
-int pageOfText(int n);
-int pageOfHeading(int n);
 
 } // namespace fieldlayout

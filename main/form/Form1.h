@@ -79,6 +79,7 @@ public:
     bool SaveConfig(QObject *sender);
     QString configWriteError() const { return m_configWriteError; }
     void reportConfigWriteFailure();
+    void reportWriteFailure(const QString &fileName, const QString &error);
     void TestPlugins();
 
     // --- scaling and zoom

@@ -1,6 +1,6 @@
 // Clearing the open site as a whole, and files dropped onto the window.
 #include "Form1.h"
-#include "FieldLayout.h"
+#include "NoteFields.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
@@ -50,7 +50,7 @@ void TForm1::WMDropFiles(const QStringList &files, QWidget *underPointer)
         }
     }
     if (!target) {
-        platform::RichEdit *first = Rich(fieldlayout::firstTextFieldOfPage(pageIndex()));
+        auto *first = control<platform::RichEdit>(notefields::firstTextFieldOfPage(pageIndex()));
         for (const QString &file : files)
             first->appendLines({file});
         return;

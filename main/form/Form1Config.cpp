@@ -188,8 +188,13 @@ bool TForm1::SaveConfig(QObject *)
 
 void TForm1::reportConfigWriteFailure()
 {
-    platform::errorBox(QStringLiteral("Datei ") + configfile::fileName(st.ProgramDir)
-                           + QStringLiteral(" kann nicht erstellt werden. ") + m_configWriteError,
+    reportWriteFailure(configfile::fileName(st.ProgramDir), m_configWriteError);
+}
+
+void TForm1::reportWriteFailure(const QString &fileName, const QString &error)
+{
+    // The class library's standard error box for a file that cannot be created.
+    platform::errorBox(QStringLiteral("Datei ") + fileName + QStringLiteral(" kann nicht erstellt werden. ") + error,
                        this);
 }
 

@@ -1,6 +1,7 @@
 // The window's design: every control with its name and its design values at 1280 x 1024.
 #include "Form1.h"
 #include "FieldLayout.h"
+#include "NoteFields.h"
 #include "RichEdit.h"
 #include "TabSet.h"
 #include "SiteButtonDesign.h"
@@ -120,7 +121,7 @@ void TForm1::buildDesign()
         field->setWordWrap(false);
         field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-        const bool title = fieldlayout::titleHeadingOfPage(f.page) == f.number;
+        const bool title = notefields::titleHeadingOfPage(f.page) == field->objectName();
         field->setFont(pixelFont(st.FieldFontName, title ? 28 : 20, title));
         editColours(field);
     }

@@ -45,6 +45,13 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         if (!target.isEmpty())
             ShiftReturn(control<platform::RichEdit>(target));
     };
+    const bool movesOrPages = isReturn || code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Left
+        || code == Qt::Key_Right || code == Qt::Key_PageUp || code == Qt::Key_PageDown;
+    if (!movesOrPages) {
+        // Typing is the common case: no display lines are worked out for it.
+        Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
+        return false;
+    }
     const int line = field->caretDisplayLine();
     const int lineCount = field->displayLineCount();
     const bool onLastLine = line + 1 >= lineCount;

@@ -2,7 +2,6 @@
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "LibraryCalls.h"
-#include "MessageBox.h"
 #include "NoteLinks.h"
 #include "RichEdit.h"
 #include "Shell.h"
@@ -80,8 +79,7 @@ void TForm1::MenueAllesSpielenClick()
     const QString playList = notelinks::outListFileName(st.ProgramDir);
     QString error;
     if (!platform::writeAnsiLines(playList, notelinks::outListLines(field->lines()), &error)) {
-        platform::errorBox(QStringLiteral("Datei ") + playList + QStringLiteral(" kann nicht erstellt werden. ") + error,
-                           this);
+        reportWriteFailure(playList, error);
         return;
     }
     platform::shellOpen(playList);

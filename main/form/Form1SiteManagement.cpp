@@ -1,6 +1,6 @@
 // Naming sites and pages, emptying a page, and moving the open site up or down.
 #include "Form1.h"
-#include "FieldLayout.h"
+#include "NoteFields.h"
 #include "FileAttributes.h"
 #include "FileOperations.h"
 #include "LibraryCalls.h"
@@ -13,30 +13,6 @@
 #include <QAction>
 #include <QFileInfo>
 #include <QStackedWidget>
-
-namespace {
-
-// The headings and text fields of each page.
-struct PageFields {
-    QList<int> headings;
-    QList<int> texts;
-};
-
-PageFields fieldsOfPage(int page)
-{
-    PageFields fields;
-    for (const fieldlayout::FieldPlace &f : fieldlayout::headings()) {
-        if (f.page == page)
-            fields.headings << f.number;
-    }
-    for (const fieldlayout::FieldPlace &f : fieldlayout::texts()) {
-        if (f.page == page)
-            fields.texts << f.number;
-    }
-    return fields;
-}
-
-} // namespace
 
 void TForm1::RenamePage()
 {
@@ -55,7 +31,7 @@ void TForm1::RenamePage()
     TabSet1->setTabText(index, name);
     Notebook1->setCurrentIndex(index);
     if (name != sitefile::unnamedPage()) {
-        platform::RichEdit *title = de(fieldlayout::titleHeadingOfPage(index));
+        auto *title = control<platform::RichEdit>(notefields::titleHeadingOfPage(index));
         const QString current = title->firstLine();
         if (current.isEmpty() || current == QLatin1String(" "))
             title->replaceFirstLine(name);
@@ -85,12 +61,14 @@ void TForm1::DeletePage1Click()
 void TForm1::ClearPage()
 {
     const int page = TabSet1->tabIndex();
-    const PageFields fields = fieldsOfPage(page);
-    for (int n : fields.headings)
-        de(n)->replaceFirstLine(QString());
+    for (const QString &name : notefields::fieldsOfPage(page)) {
+        auto *field = control<platform::RichEdit>(name);
+        if (name.startsWith(QLatin1String("de")))
+            field->replaceFirstLine(QString());
+        else
+            field->setLines({});
+    }
     TabSet1->setTabText(page, sitefile::unnamedPage());
-    for (int n : fields.texts)
-        Rich(n)->setLines({});
 }
 
 void TForm1::MoveSiteDownClick()
