@@ -67,6 +67,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         } else {
             moveTo(fieldneighbours::Direction::Up);
         }
+        Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
         return true;
     }
     Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
