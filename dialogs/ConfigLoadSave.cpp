@@ -19,9 +19,10 @@ void TConfigForm::LoadConfig()
 {
     ConfigUnit &unit = configUnit();
     const platform::ReadResult file = platform::readAnsiLines(configFileName());
+    const configrules::Settings start = configrules::carriedOver(unit.values);
     const configrules::ReadOutcome read = file.status == platform::ReadStatus::Ok
-                                              ? configrules::read(file.lines, unit.ProgramDir, unit.values)
-                                              : configrules::unopenable(unit.values);
+                                              ? configrules::read(file.lines, unit.ProgramDir, start)
+                                              : configrules::unopenable(start);
     applyRead(read);
 }
 

@@ -16,6 +16,20 @@ int itemFor(int number, int count, int designItem) { return number >= 0 && numbe
 
 } // namespace
 
+Settings carriedOver(const Settings &earlier)
+{
+    Settings s = earlier;
+    const Settings design;
+    s.zoomItem = design.zoomItem;
+    s.stayOnTop = design.stayOnTop;
+    s.trayItem = design.trayItem;
+    s.wordWrapItem = design.wordWrapItem;
+    s.fontItem = design.fontItem;
+    s.browserItem = design.browserItem;
+    s.backupPathCaption = design.backupPathCaption;
+    return s;
+}
+
 ReadOutcome read(const QStringList &lines, const QString &programDir, const Settings &start)
 {
     ReadOutcome out;

@@ -40,6 +40,10 @@ struct Settings {
     PluginSlots plugins;
 };
 
+// The values of an earlier call with the controls back at their design values: where a
+// new dialog starts before it reads the file.
+Settings carriedOver(const Settings &earlier);
+
 enum class ReadFailure { None, Unopenable, MissingLine, NotANumber };
 
 struct ReadOutcome {
