@@ -150,6 +150,7 @@ extern "C" void ConfigIt(const char *Language, const QivShortText *VersionText, 
                          const QivShortText *SiteName, const QivShortText *SiteDate, const QivShortText *SiteSize,
                          const QivShortText *StartPage, QivShortText *ConfigResult)
 {
+    dialogs::ensureApplication();
     boundary::writeShort(ConfigResult,
                          dialogs::configIt(boundary::fromText(Language), boundary::fromShort(VersionText),
                                            boundary::fromText(ProgramDir), boundary::fromShort(SiteName),

@@ -1,5 +1,6 @@
 #include "DialogFrame.h"
 
+#include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
 #include <QPixmap>
@@ -55,6 +56,18 @@ QPixmap productLogo()
     painter.setPen(Qt::white);
     painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("QIV"));
     return logo;
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    // Qt keeps references to the arguments for the application's whole life.
+    static int argc = 1;
+    static char name[] = "QIVDLL";
+    static char *argv[] = {name, nullptr};
+    static QApplication *own = new QApplication(argc, argv);
+    Q_UNUSED(own);
 }
 
 } // namespace dialogs
