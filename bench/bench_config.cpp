@@ -36,6 +36,8 @@ int main(int argc, char *argv[])
     if (!QTest::qWaitForWindowActive(&form))
         return 1;
 
+    // Keys go to the focused field.
+    form.Rich(1)->setFocus();
     std::vector<double> opening;
     std::vector<double> closing;
     for (int run = 0; run < 20; ++run) {
@@ -56,6 +58,8 @@ int main(int argc, char *argv[])
         QTest::keyClick(form.Rich(1), Qt::Key_F2);
         closing.push_back(clock.nsecsElapsed() / 1e6);
     }
+    if (opening.size() != closing.size())
+        return 1;
     report("F2 to the configuration dialog shown", opening);
     report("Esc to the window ready after the reload", closing);
     platform::setProgramDirForTest(QString());
