@@ -1,7 +1,7 @@
 #include "MediaPlayer.h"
+#include "WholeFile.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
@@ -27,10 +27,17 @@ QString unreadableReason(const QString &path)
         return QStringLiteral("Resource not found.");
     if (info.isDir())
         return QStringLiteral("Not a file.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return QString();
+    // A FIFO or a device would block or never end: only a regular file is handed on.
+    QString error;
+    switch (regularFileStatus(path, &error)) {
+    case ReadStatus::Ok:
+        return QString();
+    case ReadStatus::Missing:
+        return QStringLiteral("Resource not found.");
+    case ReadStatus::Unreadable:
+        break;
+    }
+    return error;
 }
 } // namespace
 

@@ -70,8 +70,9 @@ void ExtractArchive(LauncherState &state, const QString &programFile, QString ta
     if (!targetFolder.endsWith(QLatin1Char('/')))
         targetFolder += QLatin1Char('/');
     QFile archive(programFile);
-    if (!archive.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot open %1: %2").arg(programFile, archive.errorString()));
+    QString error;
+    if (!platform::openRegularFile(archive, programFile, &error))
+        fail(QStringLiteral("cannot open %1: %2").arg(programFile, error));
     FileSource source(archive);
     const ArchivePlan plan = planArchive(source);
     switch (plan.outcome) {

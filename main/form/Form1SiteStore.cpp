@@ -1,6 +1,7 @@
 // The site store: moving the open site between the fields and its file.
 #include "Form1.h"
 #include "AnsiTextFile.h"
+#include "ConfigFile.h"
 #include "FileAttributes.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
@@ -55,12 +56,19 @@ void TForm1::Load(QObject *sender)
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
     if (read.status == platform::ReadStatus::Missing) {
-        // A first start keeps the names that the new configuration gave the sites.
-        TUxColorButton *button = Site(st.CurrentSite.toInt());
-        const QString keptName = st.FirstRun && button ? button->caption() : QString();
+        // A first start keeps the names that the new configuration gave the sites, and a
+        // default site still under its default name keeps it when first opened later.
+        const int siteNumber = st.CurrentSite.toInt();
+        TUxColorButton *button = Site(siteNumber);
+        const QString caption = button ? button->caption() : QString();
+        const bool keepName = st.FirstRun || caption == configfile::defaultSiteName(siteNumber);
+        // With the tag 77 ClearAll keeps the site's name, so the configuration it writes
+        // carries it too.
+        const QVariant tag = MenueDesign->property("tag");
+        if (keepName && !caption.isEmpty())
+            MenueDesign->setProperty("tag", 77);
         ClearAll(sender);
-        if (!keptName.isEmpty())
-            button->setCaption(keptName);
+        MenueDesign->setProperty("tag", tag);
         for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
             list[i] = sitefile::unnamedPage();
         TabSet1->setTabIndex(pageIndex());
@@ -106,7 +114,13 @@ void TForm1::Load(QObject *sender)
                 heading->replaceFirstLine(sitefile::lineAt(list, i - 1));
         }
 
-        const QList<QStringList> fields = sitefile::cutFields(list);
+        const sitefile::CutSite cut = sitefile::cutSite(list);
+        // Nothing of a damaged file is dropped: its lines are all in the fields, and the next
+        // save writes them back in order.
+        if (cut.damaged && read.status == platform::ReadStatus::Ok)
+            Log(QStringLiteral("03 - ") + fileName
+                + QStringLiteral(" is damaged: its markers are missing or out of place; every line was kept."));
+        const QList<QStringList> &fields = cut.fields;
         const bool standard = MenueDesignStandard->isChecked();
         for (int n = 1; n <= sitefile::TextFieldCount; ++n) {
             platform::RichEdit *field = Rich(n);

@@ -25,6 +25,8 @@ struct ProjektState {
 
     // The open site's file exists but could not be read; a save must not replace it.
     bool SiteFileUnreadable = false;
+    // Config.QIV exists but could not be read: it is never replaced by what this run holds.
+    bool ConfigUnreadable = false;
     // This instance set the open site's lock.
     bool LockTaken = false;
 

@@ -1,6 +1,7 @@
 // The kitchen timer's window on a temporary program folder, with every box, dialog, tray
 // request and player call answered or recorded by the platform's test hooks.
 #include "AnsiTextFile.h"
+#include "FileSizeLimit.h"
 #include "Makers.h"
 #include "MediaPlayer.h"
 #include "MessageBox.h"
@@ -254,15 +255,18 @@ private slots:
         writeMemory({"", "alt"});
         startWindow();
         memo()->setPlainText(QStringLiteral("Kesto-ToDo\nneu"));
-        platform::setWriteFailureForTest([](const QString &) { return true; });
-        QVERIFY(!m_form->close());
+        {
+            // A full disk: the write comes back short.
+            FileSizeLimit full(4);
+            QVERIFY(full.active());
+            QVERIFY(!m_form->close());
+        }
         QVERIFY(m_form->isVisible());
         QCOMPARE(m_boxes->asked().size(), 1);
         QCOMPARE(m_boxes->asked().constFirst().kind, platform::BoxKind::Error);
         QCOMPARE(readMemory(), (QStringList{"", "alt"}));
         QCOMPARE(m_tray->addedIdentifiers(), QList<int>{100});
 
-        platform::setWriteFailureForTest(nullptr);
         QVERIFY(m_form->close());
         QCOMPARE(readMemory(), (QStringList{"", "neu"}));
     }
