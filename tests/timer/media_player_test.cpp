@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using platform::MediaAction;
 using platform::MediaPlayer;
 
@@ -22,6 +24,8 @@ private slots:
         QVERIFY(testmedia::writeWav(path("tone.wav"), 300));
         QVERIFY(testmedia::writeNonsense(path("nonsense.mp3")));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+        // Nobody writes into it: opening it the ordinary way would wait for ever.
+        QVERIFY(::mkfifo(QFile::encodeName(path("fifo.wav")).constData(), 0644) == 0);
     }
 
     void playsAWavFileOnceToTheEnd()
@@ -52,6 +56,7 @@ private slots:
         QTest::newRow("empty name") << QString();
         QTest::newRow("missing file") << "missing.wav";
         QTest::newRow("a folder") << "folder.wav";
+        QTest::newRow("a FIFO") << "fifo.wav";
     }
     void refusesWhatCannotBeOpened()
     {
