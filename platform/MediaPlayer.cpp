@@ -17,17 +17,13 @@ void recordCall(MediaAction action, const QString &fileName)
         activeHook->record({action, fileName});
 }
 
-// Why a file cannot be handed to the back end, or an empty text when it can.
+// Why a file cannot be handed to the back end, or an empty text when it can. Only a regular
+// file is handed on, looked at without blocking: a FIFO or a device would keep the open (or
+// the back end) waiting for a writer for ever.
 QString unreadableReason(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("No file name given.");
-    const QFileInfo info(path);
-    if (!info.exists())
-        return QStringLiteral("Resource not found.");
-    if (info.isDir())
-        return QStringLiteral("Not a file.");
-    // A FIFO or a device would block or never end: only a regular file is handed on.
     QString error;
     switch (regularFileStatus(path, &error)) {
     case ReadStatus::Ok:

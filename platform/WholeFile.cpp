@@ -194,10 +194,23 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
     const int fd = openRegular(path, &status, error);
     if (fd < 0)
         return false;
-    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+    // Opened again by name, so that the file keeps its name for messages; it must be the
+    // very file that was looked at.
+    struct stat checked {};
+    ::fstat(fd, &checked);
+    file.setFileName(path);
+    const bool opened = file.open(QIODevice::ReadOnly);
+    ::close(fd);
+    if (!opened) {
         if (error)
             *error = file.errorString();
-        ::close(fd);
+        return false;
+    }
+    struct stat info {};
+    if (::fstat(file.handle(), &info) != 0 || info.st_dev != checked.st_dev || info.st_ino != checked.st_ino) {
+        file.close();
+        if (error)
+            *error = notRegularText();
         return false;
     }
     return true;

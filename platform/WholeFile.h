@@ -27,8 +27,9 @@ BytesRead readFileBytes(const QString &path);
 // what was opened.
 ReadStatus regularFileStatus(const QString &path, QString *error = nullptr);
 
-// Opens a regular file for reading through `file` (for readers that stream); false, with the
-// reason, for a missing file or anything that is not a regular file.
+// Opens a regular file for reading through `file` (for readers that stream), after looking at
+// it without blocking; false, with the reason, for a missing file or anything that is not a
+// regular file.
 bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
 
 // Writes the bytes to a new file in the target's folder, syncs it and renames it over the

@@ -24,8 +24,9 @@ private slots:
         QVERIFY(testmedia::writeWav(path("tone.wav"), 300));
         QVERIFY(testmedia::writeNonsense(path("nonsense.mp3")));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
-        // Nobody writes into it: opening it the ordinary way would wait for ever.
-        QVERIFY(::mkfifo(QFile::encodeName(path("fifo.wav")).constData(), 0644) == 0);
+        // No one ever writes to it: opening it for reading the usual way would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.mp3")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("fifo.mp3"), path("link-to-fifo.mp3")));
     }
 
     void playsAWavFileOnceToTheEnd()
@@ -56,13 +57,15 @@ private slots:
         QTest::newRow("empty name") << QString();
         QTest::newRow("missing file") << "missing.wav";
         QTest::newRow("a folder") << "folder.wav";
-        QTest::newRow("a FIFO") << "fifo.wav";
+        QTest::newRow("a FIFO") << "fifo.mp3";
+        QTest::newRow("a link to a FIFO") << "link-to-fifo.mp3";
+        QTest::newRow("a device") << "/dev/zero";
     }
     void refusesWhatCannotBeOpened()
     {
         QFETCH(QString, name);
         MediaPlayer player;
-        QVERIFY(!player.open(name.isEmpty() ? name : m_dir.filePath(name)));
+        QVERIFY(!player.open(name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name : m_dir.filePath(name)));
         QVERIFY(!player.errorText().isEmpty());
         QVERIFY(!player.isOpen());
         QVERIFY(!player.play());
