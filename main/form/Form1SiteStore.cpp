@@ -4,6 +4,7 @@
 #include "ConfigFile.h"
 #include "FileAttributes.h"
 #include "RichEdit.h"
+#include "SiteDiskCheck.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 
@@ -55,6 +56,8 @@ void TForm1::Load(QObject *sender)
     const QString fileName = SiteFileName();
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
+    st.UntrackedChanges = false;
+    m_siteOnDisk = read.status == platform::ReadStatus::Ok ? sitedisk::knownAs(fileName, read.lines) : sitedisk::Known();
     if (read.status == platform::ReadStatus::Missing) {
         // A first start keeps the names that the new configuration gave the sites, and a
         // default site still under its default name keeps it when first opened later.
@@ -96,10 +99,9 @@ void TForm1::Load(QObject *sender)
         st.SiteSavedAt = sitefile::lineAt(list, sitefile::SavedAtLine).left(255);
 
         const QString calendar = sitefile::lineAt(list, sitefile::CalendarShownLine);
-        const bool calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
-        if (calendar == QLatin1String("0") && calendarShown)
+        if (calendar == QLatin1String("0") && calendarShown())
             KalenderAus();
-        else if (calendar == QLatin1String("1") && !calendarShown)
+        else if (calendar == QLatin1String("1") && !calendarShown())
             KalenderEin();
 
         MenueDesign->setProperty("tag", 80);
@@ -156,16 +158,22 @@ void TForm1::Load(QObject *sender)
 bool TForm1::writeSiteLines(const QStringList &lines)
 {
     QString error;
-    if (platform::writeAnsiLines(SiteFileName(), lines, &error))
+    if (platform::writeAnsiLines(SiteFileName(), lines, &error)) {
+        m_siteOnDisk = sitedisk::knownAs(SiteFileName(), lines);
         return true;
+    }
     Log(QStringLiteral("(Write failed: ") + error + QLatin1Char(')'));
     return false;
 }
 
 bool TForm1::Save(QObject *)
 {
-    if (!st.Modified)
-        return true;
+    if (!st.Modified) {
+        // Text typed while another instance held the lock is not dropped without a word.
+        if (!st.UntrackedChanges || !keepUntrackedChanges())
+            return true;
+        st.Modified = true;
+    }
     Log(QStringLiteral("(Save Begin)"));
     setSaveButtonShown(false);
     control<QWidget>(QStringLiteral("ImageSaving"))->show();
@@ -177,7 +185,7 @@ bool TForm1::Save(QObject *)
         site.pageNames << TabSet1->tabText(i);
     const QString savedAt = timeStamp(QDateTime::currentDateTime());
     site.savedAt = savedAt;
-    site.calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
+    site.calendarShown = calendarShown();
     site.standardDesign = MenueDesignStandard->isChecked();
     for (int n = 1; n <= sitefile::TextFieldCount; ++n)
         site.fields << (Rich(n) ? Rich(n)->lines() : QStringList());
@@ -185,8 +193,12 @@ bool TForm1::Save(QObject *)
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     const QString fileName = SiteFileName();
     bool saved = false;
+    bool declined = false;
     if (st.SiteFileUnreadable) {
         Log(QStringLiteral("(Save refused: the file on disk could not be read)"));
+    } else if (!mayWriteSiteFile()) {
+        declined = true;
+        Log(QStringLiteral("(Save declined: the file keeps the other instance's text)"));
     } else {
         platform::clearAttributes(fileName);
         saved = writeSiteLines(sitefile::compose(site));
@@ -194,10 +206,12 @@ bool TForm1::Save(QObject *)
     if (saved) {
         st.SiteSavedAt = savedAt;
         st.Modified = false;
+        st.UntrackedChanges = false;
         st.LockTaken = false;
         setSaveButtonShown(false);
     } else {
-        Msg(QStringLiteral("#3"));
+        if (!declined)
+            Msg(QStringLiteral("#3"));
         // The text stays in the fields and the site stays modified and locked.
         st.Modified = true;
         if (platform::fileExists(fileName) && platform::setReadOnly(fileName))
@@ -212,12 +226,6 @@ bool TForm1::Save(QObject *)
 void TForm1::setSaveButtonShown(bool shown)
 {
     control<QWidget>(QStringLiteral("ImageSaveButton"))->setVisible(shown);
-}
-
-void TForm1::markModified()
-{
-    st.Modified = true;
-    setSaveButtonShown(true);
 }
 
 int TForm1::pageIndex() const { return Notebook1->currentIndex(); }

@@ -29,6 +29,9 @@ struct ProjektState {
     bool ConfigUnreadable = false;
     // This instance set the open site's lock.
     bool LockTaken = false;
+    // The fields hold text typed while another instance held the lock: not in Modified, and
+    // not to be dropped without asking.
+    bool UntrackedChanges = false;
 
     int WindowLeft = 20;
     int WindowTop = 20;
