@@ -22,6 +22,9 @@ DialogLanguage dialogLanguage(const QString &name);
 inline constexpr int DesignFontPixels = 11;
 QFont designFont(int pixelSize = DesignFontPixels);
 
+// Changes only the face of a control's font; its size and style stay.
+void setFontFace(QWidget *widget, const QString &family);
+
 // Makes a dialog that is not shown yet a topmost window; its place and size stay as they are.
 void makeTopmost(QWidget *dialog);
 

@@ -200,7 +200,7 @@ bool writeAnsiLines(const QString &path, const QStringList &lines, QString *erro
             *error = why;
         return false;
     };
-    if (writeFailure() && writeFailure()(path))
+    if (writeRefusedForTest(path))
         return fail(QStringLiteral("write refused by test"));
     QSaveFile file(path);
     if (!file.open(QIODevice::WriteOnly))
@@ -218,6 +218,11 @@ bool writeAnsiLines(const QString &path, const QStringList &lines, QString *erro
 void setWriteFailureForTest(std::function<bool(const QString &path)> fails)
 {
     writeFailure() = std::move(fails);
+}
+
+bool writeRefusedForTest(const QString &path)
+{
+    return writeFailure() && writeFailure()(path);
 }
 
 } // namespace platform

@@ -34,5 +34,7 @@ QByteArray joinLinesCrLf(const QStringList &lines);
 
 // Tests make chosen writes fail (as root, permission bits would not stop them).
 void setWriteFailureForTest(std::function<bool(const QString &path)> fails);
+// Whether that test hook refuses a write to the path; every writer of data files asks it.
+bool writeRefusedForTest(const QString &path);
 
 } // namespace platform
