@@ -30,7 +30,6 @@ RecoverQuestionText &recoverQuestionText()
     return text;
 }
 
-
 // Half a pixel goes to the even neighbour.
 int centred(int screen, int form) { return int(std::nearbyint(screen / 2.0 - form / 2.0)); }
 
