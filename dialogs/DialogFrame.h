@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -24,6 +25,9 @@ QFont designFont(int pixelSize = DesignFontPixels);
 
 // Changes only the face of a control's font; its size and style stay.
 void setFontFace(QWidget *widget, const QString &family);
+
+// The product logo, drawn so that the library carries no picture file.
+QPixmap productLogo();
 
 // Makes a dialog that is not shown yet a topmost window; its place and size stay as they are.
 void makeTopmost(QWidget *dialog);

@@ -154,4 +154,5 @@ void TForm1::bindEvents()
 
     connect(control<QPushButton>(QStringLiteral("Today")), &QPushButton::clicked, this, [this] { TodayClick(); });
     onItem("GoToday", [this] { TodayClick(); });
+    bindConfigLaunch();
 }
