@@ -2,6 +2,7 @@
 
 #include "BackupPage.h"
 #include "BoundaryText.h"
+#include "ConfigRules.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "TimeStamp.h"
@@ -10,7 +11,6 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTimer>
-#include <cmath>
 
 namespace dialogs {
 
@@ -29,9 +29,6 @@ RecoverQuestionText &recoverQuestionText()
     static RecoverQuestionText text;
     return text;
 }
-
-// Half a pixel goes to the even neighbour.
-int centred(int screen, int form) { return int(std::nearbyint(screen / 2.0 - form / 2.0)); }
 
 } // namespace
 
@@ -93,7 +90,7 @@ TBackupForm::TBackupForm(const BackupRequest &request, BackupPage *page, QWidget
     connect(TimerExit, &QTimer::timeout, this, &TBackupForm::ExitClick);
 
     const QSize screen = platform::screenSize();
-    move(centred(screen.width(), width()), centred(screen.height(), height()));
+    move(configrules::centred(screen.width(), width()), configrules::centred(screen.height(), height()));
     setFontFace(lblSource, request.fieldFontName);
     setFontFace(lblTarget, request.fieldFontName);
 
