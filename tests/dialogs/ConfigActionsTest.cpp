@@ -154,7 +154,7 @@ void ConfigActionsTest::exportCalls()
 
     ConfigFixture f;
     QDir(f.folder.path()).mkdir(QStringLiteral("Sicherung"));
-    f.writeConfig(configLines(stayOnTop == QLatin1String("0") ? "1" : "0"));
+    f.writeConfig(configLines(stayOnTop));
     RecordedExports exports;
     bool colourAfter = false;
     const QString result = f.configIt([&](QWidget *dialog) {
