@@ -75,6 +75,7 @@ wait "$pid" || status=$?
 new=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
 [ -n "$new" ] || fail "QIV did not restart"
 pid=$(xdotool getwindowpid "$new")
+trap 'kill "$pid" 2>/dev/null || true; rm -rf "$folder"' EXIT
 xdotool windowfocus --sync "$new" key Escape
 wait_for sh -c "! kill -0 $pid 2>/dev/null" || fail "the restarted QIV did not end"
 pid=
