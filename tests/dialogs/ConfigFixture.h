@@ -103,3 +103,51 @@ inline QString controlSummary(QWidget *dialog)
         .arg(chosen(dialog, "FontGroup"))
         .arg(chosen(dialog, "LaunchBrowserGroup"));
 }
+
+// The ways the dialog can be closed.
+enum class Close { Ok, Esc, F12, ShiftEsc, Cancel, TitleBar };
+
+inline void closeBy(QWidget *dialog, Close way)
+{
+    switch (way) {
+    case Close::Ok:
+        button(dialog, "OKButton")->click();
+        break;
+    case Close::Esc:
+        QTest::keyClick(dialog, Qt::Key_Escape);
+        break;
+    case Close::F12:
+        QTest::keyClick(dialog, Qt::Key_F12);
+        break;
+    case Close::ShiftEsc:
+        QTest::keyClick(dialog, Qt::Key_Escape, Qt::ShiftModifier | Qt::ControlModifier);
+        break;
+    case Close::Cancel:
+        button(dialog, "CancelButton")->click();
+        break;
+    case Close::TitleBar:
+        dialog->close();
+        break;
+    }
+}
+
+// A file of the dialog's own making with a value of its own on every line; %P is the
+// program folder.
+inline QStringList fullFile()
+{
+    QStringList lines = {QStringLiteral("7"), QStringLiteral("2")};
+    for (int n = 1; n <= 20; ++n)
+        lines << QStringLiteral("Site %1").arg(n);
+    lines << QStringList{"3", "0", "%P/Sicherung", "0", "0", "Mo, 1.Dez 10:00 ", "-", "-40", "35", "/alt",
+                         "Arial", "1", "Start! V 1.00"};
+    for (int slot = 1; slot <= 10; ++slot)
+        lines << QStringLiteral("Name %1").arg(slot) << QStringLiteral("F%1").arg(slot)
+              << QStringLiteral("/ziel/%1").arg(slot);
+    return lines;
+}
+
+inline QStringList withLine(QStringList lines, int line, const QString &value)
+{
+    lines[line] = value;
+    return lines;
+}
