@@ -54,6 +54,10 @@ void TConfigForm::OKButtonClick() { confirm(); }
 
 void TConfigForm::confirm()
 {
+    if (configUnit().DataRecovered) {
+        accept();
+        return;
+    }
     if (m_readFailed) {
         // The controls hold what could be read and design values after it: writing them
         // would put half a configuration over the user's file.
@@ -69,7 +73,8 @@ void TConfigForm::confirm()
 
 void TConfigForm::CancelButtonClick()
 {
-    configUnit().ConfigResult = QStringLiteral("Cancel");
+    if (!configUnit().DataRecovered)
+        configUnit().ConfigResult = QStringLiteral("Cancel");
     reject();
 }
 
@@ -126,6 +131,7 @@ QString configIt(const QString &language, const QString &versionText, const QStr
 {
     ConfigUnit &unit = configUnit();
     unit.ConfigResult.clear();
+    unit.DataRecovered = false;
     unit.ProgramDir = programDir.left(255);
     unit.Language = language.left(255);
     unit.VersionText = versionText;

@@ -37,6 +37,9 @@ struct ConfigUnit {
     // FieldFontName, the kept lines and the plugin slots among them).
     configrules::Settings values;
     QString ConfigResult;
+    // A recovery replaced Config.QIV and the site files during this call: the dialog writes
+    // nothing over them and answers "Restart" however it closes.
+    bool DataRecovered = false;
     int CurrentPluginSlot = 0;
     // Status words of the Backup and Plugins pages; German once a call asked for German.
     QString LastBackupText = QStringLiteral("Last Backup: ");
@@ -75,6 +78,7 @@ public:
     void ButtonRecoverClick();
     void SetBackupPathClick();
     void SelectSkinClick();
+    void FolderDialogSelChanged(const QString &highlighted);
     void MakeSkin(const QString &folder);
 
     // The plugin page.
@@ -116,6 +120,9 @@ private:
     void buildLayoutPage(QWidget *page);
     void buildPluginPage(QWidget *page);
     void connectPageActions();
+    QString browserModeText() const;
+    void runBackup(const QString &mode);
+    QString browseFolder(const QString &start, bool skin);
     void applyRead(const configrules::ReadOutcome &read);
     void fitBackupLabels();
     void confirm();

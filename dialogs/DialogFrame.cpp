@@ -30,6 +30,13 @@ QFont designFont(int pixelSize)
     return font;
 }
 
+void setFontFace(QWidget *widget, const QString &family)
+{
+    QFont font = widget->font();
+    font.setFamily(family);
+    widget->setFont(font);
+}
+
 void makeTopmost(QWidget *dialog)
 {
     // Before the first show this changes only the flags; the window keeps its geometry.

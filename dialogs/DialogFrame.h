@@ -23,6 +23,9 @@ DialogLanguage dialogLanguage(const QString &name);
 inline constexpr int DesignFontPixels = 11;
 QFont designFont(int pixelSize = DesignFontPixels);
 
+// Changes only the face of a control's font; its size and style stay.
+void setFontFace(QWidget *widget, const QString &family);
+
 // The product logo, drawn so that the library carries no picture file.
 QPixmap productLogo();
 

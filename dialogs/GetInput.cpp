@@ -30,15 +30,6 @@ QString inputPrompt(DialogLanguage language, const QString &oldName)
     return oldName + renameTo;
 }
 
-namespace {
-void setFontFace(QWidget *widget, const QString &family)
-{
-    QFont font = widget->font();
-    font.setFamily(family);
-    widget->setFont(font);
-}
-} // namespace
-
 TInputForm::TInputForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint)
 {

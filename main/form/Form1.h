@@ -104,7 +104,9 @@ public:
     void Exit1Click();
     // The saving exit, then the program started again from its folder. When the new
     // instance cannot be started, this one says so and stays open.
-    void Restart();
+    // After the configuration dialog the files on disk are the dialog's own or what a
+    // recovery brought back, so nothing of this instance is written over them.
+    void Restart(bool afterConfigDialog = false);
     void FormClose();
     void ExitButtonClick();
     void MenueStayOnTopClick();

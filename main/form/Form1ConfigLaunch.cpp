@@ -35,7 +35,7 @@ void TForm1::LaunchConfigs(const QString &startPage)
     if (answer == QLatin1String("Restart")) {
         st.StartupPhase = true;
         LoadConfig(nullptr);
-        Restart();
+        Restart(true);
         st.StartupPhase = false;
     } else if (answer == QLatin1String("Draw")) {
         LoadConfig(Rich(1));

@@ -13,7 +13,7 @@ QString restartFailedText(const QString &program)
 }
 } // namespace
 
-void TForm1::Restart()
+void TForm1::Restart(bool afterConfigDialog)
 {
     Log(QStringLiteral("(Restart)"));
     const QString program = st.ProgramDir + QStringLiteral("QIV.Exe");
@@ -24,7 +24,9 @@ void TForm1::Restart()
         Msg(restartFailedText(program));
         return;
     }
-    if (!saveForExit())
+    // The open site was saved before the dialog opened; text that could not be saved keeps
+    // the program open.
+    if (afterConfigDialog ? st.Modified : !saveForExit())
         return;
     if (!platform::startDetached(program, st.ProgramDir)) {
         Msg(restartFailedText(program));

@@ -6,6 +6,7 @@
 #include "RichEdit.h"
 #include "SiteDiskCheck.h"
 #include "SiteFile.h"
+#include "TimeStamp.h"
 #include "UxColorButton.h"
 
 #include <QAction>
@@ -16,20 +17,6 @@
 #include <QTimer>
 
 #include "TabSet.h"
-
-namespace {
-
-// "ddd, d.mmm"," hh:mm " with the system's short day and month names.
-QString timeStamp(const QDateTime &moment)
-{
-    const QLocale locale = QLocale::system();
-    return locale.dayName(moment.date().dayOfWeek(), QLocale::ShortFormat) + QStringLiteral(", ")
-        + QString::number(moment.date().day()) + QLatin1Char('.')
-        + locale.monthName(moment.date().month(), QLocale::ShortFormat) + QStringLiteral(" ")
-        + moment.time().toString(QStringLiteral("hh:mm")) + QLatin1Char(' ');
-}
-
-} // namespace
 
 QString TForm1::SiteFileName() const { return sitefile::siteFileName(st.ProgramDir, st.CurrentSite); }
 
@@ -183,7 +170,7 @@ bool TForm1::Save(QObject *)
         site.headings << (de(i) ? de(i)->firstLine() : QString());
     for (int i = 0; i < sitefile::PageCount; ++i)
         site.pageNames << TabSet1->tabText(i);
-    const QString savedAt = timeStamp(QDateTime::currentDateTime());
+    const QString savedAt = platform::timeStamp(QDateTime::currentDateTime());
     site.savedAt = savedAt;
     site.calendarShown = calendarShown();
     site.standardDesign = MenueDesignStandard->isChecked();

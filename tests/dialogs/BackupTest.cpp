@@ -1,0 +1,418 @@
+// Backup and recovery through the library's export, on temporary program and backup folders.
+#include "Backup.h"
+#include "BackupPage.h"
+#include "BoundaryText.h"
+#include "FileAttributes.h"
+#include "MessageBox.h"
+#include "ModalDriver.h"
+#include "AnsiTextFile.h"
+#include "ProgramFolder.h"
+#include "TimeStamp.h"
+
+#include <QDir>
+#include <QFile>
+#include <QLabel>
+#include <QProgressBar>
+#include <QPushButton>
+#include <QTemporaryDir>
+#include <QtTest>
+
+#include <sys/stat.h>
+
+using platform::BoxAnswer;
+
+namespace {
+
+const QString GermanBackupFailed = QStringLiteral(
+    "Die Datensicherung konnte n i c h t abgeschlossen werden! Möglicherweise ist der Sicherungspfad nicht mehr gültig.");
+
+QStringList setNames()
+{
+    QStringList names{QStringLiteral("Config.QIV")};
+    for (int n = 1; n <= 20; ++n)
+        names << QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0'));
+    return names;
+}
+
+// Contents that show every byte value, line ends of all kinds and which file and copy it is.
+QByteArray contents(const QString &name, const char *which)
+{
+    QByteArray bytes = name.toLatin1() + " " + which + "\r\n\n\r";
+    for (int b = 0; b < 256; ++b)
+        bytes.append(char(b));
+    return bytes;
+}
+
+QByteArray readAll(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+void writeFile(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(bytes);
+}
+
+// Records what a backup or a recovery reports to the configuration dialog.
+struct RecordingPage : dialogs::BackupPage {
+    QString lastBackupText() const override { return QStringLiteral("Letztes Backup: "); }
+    QString recoveredText() const override { return QStringLiteral("Daten zurückgespielt"); }
+    void showBackupLabels(const QString &backupLine, const QString &pathLine) override
+    {
+        labels = {backupLine, pathLine};
+    }
+    void setLastBackupTime(const QString &time) override { lastBackupTime = time; }
+    void dataRecovered() override { recovered = true; }
+
+    QStringList labels;
+    QString lastBackupTime;
+    bool recovered = false;
+};
+
+// What the dialog showed once its operation was done.
+struct Shown {
+    bool ran = false;
+    QString caption;
+    QString source;
+    QString target;
+    int gauge = -1;
+    int closingDelay = 0;
+    QPoint pos;
+};
+
+// Calls the export and, once the dialog has done its work, closes it by its hidden button.
+Shown callBackup(const QString &language, const QString &programDir, const QString &backupDir, const QString &mode)
+{
+    Shown shown;
+    const QByteArray lang = boundary::toText(language);
+    const QByteArray dir = boundary::toText(programDir);
+    const QivShortText folder = boundary::toShort(backupDir);
+    const QivShortText font = boundary::toShort(QStringLiteral("Arial"));
+    const QivShortText backupMode = boundary::toShort(mode);
+    ModalDriver driver([&](QWidget *widget) {
+        auto *form = qobject_cast<dialogs::TBackupForm *>(widget);
+        QVERIFY(form);
+        QTRY_VERIFY(form->operationDone());
+        shown.ran = true;
+        shown.caption = form->windowTitle();
+        shown.source = form->findChild<QLabel *>(QStringLiteral("lblSource"))->text();
+        shown.target = form->findChild<QLabel *>(QStringLiteral("lblTarget"))->text();
+        shown.gauge = form->findChild<QProgressBar *>(QStringLiteral("GaugeProgress"))->value();
+        shown.closingDelay = form->closingDelay();
+        shown.pos = form->pos();
+        form->findChild<QPushButton *>(QStringLiteral("Exit"))->click();
+    });
+    Backup(lang.constData(), dir.constData(), &folder, &font, false, &backupMode);
+    return shown;
+}
+
+// A program folder with all 21 files and a backup folder beside it.
+struct Folders {
+    QTemporaryDir root;
+    QString program = root.path() + QStringLiteral("/QIV/");
+    QString backup = root.path() + QStringLiteral("/Save");
+
+    Folders()
+    {
+        QDir().mkpath(program);
+        for (const QString &name : setNames())
+            writeFile(program + name, contents(name, "program"));
+    }
+    void fillBackup()
+    {
+        QDir().mkpath(backup);
+        for (const QString &name : setNames())
+            writeFile(backup + QLatin1Char('/') + name, contents(name, "backup"));
+    }
+    // Each file of a folder, or "<none>".
+    QList<QByteArray> files(const QString &folder) const
+    {
+        QList<QByteArray> out;
+        for (const QString &name : setNames())
+            out << readAll(folder + QLatin1Char('/') + name);
+        return out;
+    }
+};
+
+struct WriteRefusal {
+    explicit WriteRefusal(const QString &prefix)
+    {
+        platform::setWriteFailureForTest([prefix](const QString &path) { return path.startsWith(prefix); });
+    }
+    ~WriteRefusal() { platform::setWriteFailureForTest({}); }
+};
+
+enum class Fixture { ExistingFolder, MissingFolder, RefusedTarget, MissingSite, UnreadableSite, LockedFiles,
+                     TrailingSlash, MissingParent };
+
+} // namespace
+
+Q_DECLARE_METATYPE(Fixture)
+
+class BackupTest : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { platform::setScreenSizeForTest(QSize(1022, 768)); }
+    // First: the library keeps the German texts for the rest of the process.
+    void recoveryQuestionTurnsGermanForGood();
+    void backup_data();
+    void backup();
+    void recovery_data();
+    void recovery();
+    void captionByLanguageAndMode_data();
+    void captionByLanguageAndMode();
+    void dialogCentresAndClosesByItsTimer();
+};
+
+void BackupTest::backup_data()
+{
+    QTest::addColumn<Fixture>("fixture");
+    // How many files of the set (Config.QIV first) are copied before the run stops; -1 when
+    // it does not stop.
+    QTest::addColumn<int>("failedAt");
+    // The file that the box names, empty when it names none.
+    QTest::addColumn<QString>("failedFile");
+
+    QTest::newRow("into an existing folder") << Fixture::ExistingFolder << -1 << QString();
+    QTest::newRow("into a missing folder") << Fixture::MissingFolder << -1 << QString();
+    QTest::newRow("folder named with a slash at its end") << Fixture::TrailingSlash << -1 << QString();
+    QTest::newRow("read-only copies of locked files") << Fixture::LockedFiles << -1 << QString();
+    QTest::newRow("site file missing in the program folder") << Fixture::MissingSite << -1 << QString();
+    QTest::newRow("site file that cannot be read") << Fixture::UnreadableSite << 5 << "05 Site.QIV";
+    QTest::newRow("target folder refuses writes") << Fixture::RefusedTarget << 0 << "Config.QIV";
+    QTest::newRow("folder whose parent is missing") << Fixture::MissingParent << 0 << QString();
+}
+
+void BackupTest::backup()
+{
+    QFETCH(Fixture, fixture);
+    QFETCH(int, failedAt);
+    QFETCH(QString, failedFile);
+
+    Folders f;
+    QString backupDir = f.backup;
+    if (fixture != Fixture::MissingFolder && fixture != Fixture::MissingParent)
+        f.fillBackup();
+    if (fixture == Fixture::MissingParent)
+        backupDir = f.root.path() + QStringLiteral("/gone/Save");
+    if (fixture == Fixture::TrailingSlash)
+        backupDir += QLatin1Char('/');
+    if (fixture == Fixture::MissingSite)
+        QVERIFY(QFile::remove(f.program + QStringLiteral("05 Site.QIV")));
+    if (fixture == Fixture::UnreadableSite) {
+        QVERIFY(QFile::remove(f.program + QStringLiteral("05 Site.QIV")));
+        QVERIFY(QDir().mkdir(f.program + QStringLiteral("05 Site.QIV")));
+    }
+    if (fixture == Fixture::LockedFiles) {
+        for (const QString &name : setNames())
+            QVERIFY(platform::setReadOnly(f.backup + QLatin1Char('/') + name));
+        QVERIFY(platform::setReadOnly(f.program + QStringLiteral("03 Site.QIV")));
+    }
+    std::unique_ptr<WriteRefusal> refusal;
+    if (fixture == Fixture::RefusedTarget)
+        refusal = std::make_unique<WriteRefusal>(f.backup);
+    const QList<QByteArray> before = f.files(f.backup);
+    const QList<QByteArray> program = f.files(f.program);
+
+    RecordingPage page;
+    dialogs::BackupPageRegistration registration(&page);
+    platform::BoxTestHook boxes;
+    const QString stampBefore = platform::timeStamp(QDateTime::currentDateTime());
+    const Shown shown = callBackup(QStringLiteral("Deutsch"), f.program, backupDir, QStringLiteral("Backup"));
+    const QString stampAfter = platform::timeStamp(QDateTime::currentDateTime());
+    QVERIFY(shown.ran);
+    refusal.reset();
+
+    // Files before the failure are copied; the failed one and those after keep their old copy.
+    const QList<QByteArray> after = f.files(backupDir);
+    for (int i = 0; i < after.size(); ++i) {
+        const bool copied = (failedAt < 0 || i < failedAt) && program[i] != "<none>";
+        QCOMPARE(after[i], copied ? program[i] : before[i]);
+    }
+    QCOMPARE(shown.closingDelay, 1000);
+    if (failedAt < 0) {
+        QVERIFY(boxes.asked().isEmpty());
+        QCOMPARE(shown.gauge, 20);
+        QVERIFY(page.lastBackupTime == stampBefore || page.lastBackupTime == stampAfter);
+        QCOMPARE(page.labels, QStringList({page.lastBackupTime, QStringLiteral("Letztes Backup: ") + backupDir}));
+        QCOMPARE(shown.source, f.program + QStringLiteral("Config.QIV"));
+        QCOMPARE(shown.target, f.backup + QStringLiteral("/Config.QIV"));
+    } else {
+        // Said aloud, naming the file, and no time of a backup that is not whole.
+        QCOMPARE(boxes.asked().size(), 1);
+        QCOMPARE(boxes.asked()[0].kind, platform::BoxKind::Information);
+        QVERIFY(boxes.asked()[0].text.startsWith(GermanBackupFailed));
+        if (!failedFile.isEmpty())
+            QVERIFY(boxes.asked()[0].text.endsWith(QStringLiteral("\n\n") + f.program + failedFile));
+        QVERIFY(page.lastBackupTime.isEmpty());
+        QVERIFY(page.labels.isEmpty());
+    }
+    if (fixture == Fixture::LockedFiles) {
+        // The copy takes the source's attributes along.
+        QVERIFY(platform::isReadOnly(f.backup + QStringLiteral("/03 Site.QIV")));
+        QVERIFY(!platform::isReadOnly(f.backup + QStringLiteral("/04 Site.QIV")));
+    }
+    // No temporary file stays behind.
+    if (QFileInfo(backupDir).isDir())
+        QCOMPARE(QDir(backupDir).entryList(QDir::Files | QDir::Hidden).size(), 21);
+}
+
+void BackupTest::recovery_data()
+{
+    QTest::addColumn<QString>("fixture");
+    QTest::addColumn<bool>("confirm");
+    QTest::addColumn<int>("failedAt"); // as in the backup
+    QTest::addColumn<QString>("failedFile");
+    QTest::addColumn<QString>("box"); // the start of the box after the question
+
+    const QString refused = QStringLiteral("Die QIV Dateien wurden n i c h t aus %1 zurückgespielt! "
+                                           "Möglicherweise ist der Sicherungspfad nicht mehr gültig.");
+    QTest::newRow("declined") << "whole" << false << 0 << QString() << QString();
+    QTest::newRow("accepted") << "whole" << true << -1 << QString() << QString();
+    QTest::newRow("site file missing in the backup") << "no site 5" << true << -1 << QString() << QString();
+    QTest::newRow("locked site file in the program folder") << "locked site 2" << true << -1 << QString()
+                                                            << QString();
+    QTest::newRow("missing folder") << "no folder" << true << 0 << QString() << refused;
+    QTest::newRow("folder without Config.QIV") << "no Config.QIV" << true << 0 << QString() << refused;
+    QTest::newRow("program folder refuses a file") << "refuse site 7" << true << 7 << "07 Site.QIV" << refused;
+}
+
+void BackupTest::recovery()
+{
+    QFETCH(QString, fixture);
+    QFETCH(bool, confirm);
+    QFETCH(int, failedAt);
+    QFETCH(QString, failedFile);
+    QFETCH(QString, box);
+
+    Folders f;
+    if (fixture != QLatin1String("no folder"))
+        f.fillBackup();
+    if (fixture == QLatin1String("no site 5"))
+        QVERIFY(QFile::remove(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == QLatin1String("no Config.QIV"))
+        QVERIFY(QFile::remove(f.backup + QStringLiteral("/Config.QIV")));
+    if (fixture == QLatin1String("locked site 2"))
+        QVERIFY(platform::setReadOnly(f.program + QStringLiteral("02 Site.QIV")));
+    std::unique_ptr<WriteRefusal> refusal;
+    if (fixture == QLatin1String("refuse site 7"))
+        refusal = std::make_unique<WriteRefusal>(f.program + QStringLiteral("07 Site.QIV"));
+    const QList<QByteArray> program = f.files(f.program);
+    const QList<QByteArray> saved = f.files(f.backup);
+
+    RecordingPage page;
+    page.lastBackupTime = QStringLiteral("Mo, 1.Jan 10:00 ");
+    dialogs::BackupPageRegistration registration(&page);
+    platform::BoxTestHook boxes;
+    boxes.queueAnswer(confirm ? BoxAnswer::Yes : BoxAnswer::No);
+    const Shown shown = callBackup(QStringLiteral("Deutsch"), f.program, f.backup, QStringLiteral("Recover"));
+    QVERIFY(shown.ran);
+    refusal.reset();
+
+    const QList<QByteArray> after = f.files(f.program);
+    for (int i = 0; i < after.size(); ++i) {
+        const bool copied = (failedAt < 0 || i < failedAt) && saved[i] != "<none>";
+        QCOMPARE(after[i], copied ? saved[i] : program[i]);
+    }
+    QCOMPARE(f.files(f.backup), saved);
+    QCOMPARE(boxes.asked()[0].kind, platform::BoxKind::Confirmation);
+    QCOMPARE(boxes.asked()[0].text, dialogs::recoverQuestion(f.backup));
+    QCOMPARE(page.lastBackupTime, QStringLiteral("Mo, 1.Jan 10:00 "));
+    QCOMPARE(shown.closingDelay, confirm ? 1000 : 10);
+    if (box.isEmpty()) {
+        QCOMPARE(boxes.asked().size(), 1);
+    } else {
+        QCOMPARE(boxes.asked().size(), 2);
+        QVERIFY(boxes.asked()[1].text.startsWith(box.arg(f.backup)));
+    }
+    if (!failedFile.isEmpty())
+        QVERIFY(boxes.asked()[1].text.endsWith(QStringLiteral("\n\n") + f.backup + QLatin1Char('/') + failedFile));
+    // The dialog learns of every recovery that replaced files, whole or not.
+    QCOMPARE(page.recovered, failedAt != 0);
+    if (failedAt == -1) {
+        QCOMPARE(shown.gauge, 20);
+        QCOMPARE(shown.source, f.backup + QStringLiteral("/Config.QIV"));
+        QCOMPARE(shown.target, f.program + QStringLiteral("Config.QIV"));
+        QCOMPARE(page.labels, QStringList({QStringLiteral("Daten zurückgespielt!"),
+                                           QStringLiteral("Daten zurückgespielt:  ") + f.backup}));
+        QVERIFY(!platform::isReadOnly(f.program + QStringLiteral("02 Site.QIV")));
+    } else {
+        QVERIFY(page.labels.isEmpty());
+    }
+}
+
+void BackupTest::recoveryQuestionTurnsGermanForGood()
+{
+    Folders f;
+    platform::BoxTestHook boxes;
+    for (const char *language : {"English", "Deutsch", "English"}) {
+        boxes.queueAnswer(BoxAnswer::No);
+        callBackup(QLatin1String(language), f.program, QStringLiteral("/media/save"), QStringLiteral("Recover"));
+    }
+    QCOMPARE(boxes.texts(),
+             QStringList({QStringLiteral("Do You really want to recover your data from/media/save? You will "
+                                         "delete all newer data in your Sites!"),
+                          QStringLiteral("Sollen die Daten wirklich mit den Daten aus dem Verzeichnis /media/save "
+                                         "überschrieben werden? Die momentanen Daten werden dabei gelöscht!"),
+                          QStringLiteral("Sollen die Daten wirklich mit den Daten aus dem Verzeichnis /media/save "
+                                         "überschrieben werden? Die momentanen Daten werden dabei gelöscht!")}));
+}
+
+void BackupTest::captionByLanguageAndMode_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("mode");
+    QTest::addColumn<QString>("caption");
+
+    QTest::newRow("English backup") << "English" << "Backup" << "Backup";
+    QTest::newRow("German backup") << "Deutsch" << "Backup" << "Backup";
+    QTest::newRow("English recovery") << "English" << "Recover" << "Recover";
+    QTest::newRow("German recovery") << "Deutsch" << "Recover" << "Datenwiederherstellung";
+    QTest::newRow("other language's recovery") << "Français" << "Recover" << "Backup";
+}
+
+void BackupTest::captionByLanguageAndMode()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, mode);
+    QFETCH(QString, caption);
+
+    Folders f;
+    f.fillBackup();
+    platform::BoxTestHook boxes;
+    boxes.queueAnswer(BoxAnswer::No);
+    QCOMPARE(callBackup(language, f.program, f.backup, mode).caption, caption);
+}
+
+void BackupTest::dialogCentresAndClosesByItsTimer()
+{
+    Folders f;
+    f.fillBackup();
+    const QList<QByteArray> saved = f.files(f.backup);
+    bool centred = false;
+    bool closed = false;
+    ModalDriver driver([&](QWidget *form) {
+        // (1022 - 197) / 2 = 412.5 goes to the even 412; (768 - 100) / 2 = 334.
+        centred = form->pos() == QPoint(412, 334);
+        // Nothing closes the dialog but its own timer.
+        QTRY_VERIFY_WITH_TIMEOUT(!form->isVisible(), 60000);
+        closed = true;
+    });
+    // A mode the dialog does not know copies nothing.
+    const QByteArray lang("Deutsch");
+    const QByteArray dir = boundary::toText(f.program);
+    const QivShortText folder = boundary::toShort(f.backup);
+    const QivShortText font = boundary::toShort(QStringLiteral("Arial"));
+    const QivShortText mode = boundary::toShort(QStringLiteral("backup"));
+    Backup(lang.constData(), dir.constData(), &folder, &font, false, &mode);
+    QVERIFY(driver.ran());
+    QVERIFY(centred);
+    QVERIFY(closed);
+    QCOMPARE(f.files(f.backup), saved);
+}
+
+QTEST_MAIN(BackupTest)
+#include "BackupTest.moc"
