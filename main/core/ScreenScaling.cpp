@@ -225,13 +225,13 @@ StartLayout startLayout(const QSize &screen, const QString &zoomIndex)
     s.siteButtonWidth = zoomSiteButtonWidth(zoomIndex, s.zoomScreen.width(), screen.width());
     m.scale(s.zoomScreen.width(), base.width());
     m.layout();
-    // NewPos: every button at its offset from the panel's new place.
-    for (QRect &r : s.siteButtons)
-        r.moveLeft(s.sitePanel.x() + s.siteButtonOffset);
     if (zoomIndex == QLatin1String("6")) {
         s.layout.windowPos = QPoint(0, 0);
         s.sitePanel.moveLeft(s.sitePanel.x() + 5);
     }
+    // The first timer tick puts every button at its offset from the panel's last place.
+    for (QRect &r : s.siteButtons)
+        r.moveLeft(s.sitePanel.x() + s.siteButtonOffset);
     return s;
 }
 

@@ -97,7 +97,8 @@ struct Layout {
 
 Layout layoutPass(const LayoutInput &in);
 
-// The whole start-up on the design values: creation scaling, then the zoom step.
+// The whole start-up on the design values: creation scaling, the zoom step, and the places
+// that the first timer tick gives the site buttons.
 struct StartLayout {
     QString zoomIndex;
     int siteButtonWidth = 0;
@@ -105,7 +106,7 @@ struct StartLayout {
     int selectedSiteButtonOffset = 0;
     QSize zoomScreen;
     QRect notebook, tabSet, scrollBar, sitePanel, editFind;
-    QList<QRect> siteButtons; // unselected places
+    QList<QRect> siteButtons; // unselected places after the first timer tick
     int rich1FontPixels = 0;
     Layout layout;
 };

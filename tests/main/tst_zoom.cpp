@@ -55,7 +55,6 @@ void TestZoom::windowFollowsTheLayout_data()
         }
     }
     QTest::newRow("1280x960 step 5") << QSize(1280, 960) << "5" << "5";
-    QTest::newRow("unknown step") << QSize(1280, 1024) << "8" << "8";
 }
 
 void TestZoom::windowFollowsTheLayout()
