@@ -1,6 +1,9 @@
 #include "DialogFrame.h"
 
 #include <QApplication>
+#include <QLinearGradient>
+#include <QPainter>
+#include <QPixmap>
 
 namespace dialogs {
 
@@ -31,6 +34,28 @@ void makeTopmost(QWidget *dialog)
 {
     // Before the first show this changes only the flags; the window keeps its geometry.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+// The product logo.
+QPixmap productLogo()
+{
+    QPixmap logo(120, 112);
+    logo.fill(Qt::transparent);
+    QPainter painter(&logo);
+    painter.setRenderHint(QPainter::Antialiasing);
+    QLinearGradient face(0, 0, 0, logo.height());
+    face.setColorAt(0, QColor(0x3a, 0x6e, 0xc8));
+    face.setColorAt(1, QColor(0x12, 0x2a, 0x5c));
+    painter.setBrush(face);
+    painter.setPen(QPen(QColor(0xeb, 0xb0, 0x70), 3));
+    painter.drawRoundedRect(QRectF(logo.rect()).adjusted(2, 2, -2, -2), 18, 18);
+    QFont letters(QStringLiteral("Arial"));
+    letters.setPixelSize(44);
+    letters.setBold(true);
+    painter.setFont(letters);
+    painter.setPen(Qt::white);
+    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("QIV"));
+    return logo;
 }
 
 void ensureApplication()

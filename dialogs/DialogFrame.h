@@ -6,6 +6,7 @@
 
 #include <QDialog>
 #include <QFont>
+#include <QPixmap>
 #include <QString>
 #include <memory>
 #include <utility>
@@ -21,6 +22,9 @@ DialogLanguage dialogLanguage(const QString &name);
 // sans-serif face of the same width stands in.
 inline constexpr int DesignFontPixels = 11;
 QFont designFont(int pixelSize = DesignFontPixels);
+
+// The product logo, drawn so that the library carries no picture file.
+QPixmap productLogo();
 
 // Makes a dialog that is not shown yet a topmost window; its place and size stay as they are.
 void makeTopmost(QWidget *dialog);

@@ -8,9 +8,7 @@
 #include <QFrame>
 #include <QLabel>
 #include <QLineEdit>
-#include <QLinearGradient>
 #include <QMouseEvent>
-#include <QPainter>
 #include <QPixmap>
 #include <QPushButton>
 
@@ -22,28 +20,6 @@ const QColor LinkBlue(0, 0, 255);
 const QColor LinkRed(255, 0, 0);
 const int WrapWidth = 220;
 const int LinkFontPixels = DesignFontPixels + 2;
-
-// The product logo, drawn here so that the library carries no picture file.
-QPixmap productLogo()
-{
-    QPixmap logo(120, 112);
-    logo.fill(Qt::transparent);
-    QPainter painter(&logo);
-    painter.setRenderHint(QPainter::Antialiasing);
-    QLinearGradient face(0, 0, 0, logo.height());
-    face.setColorAt(0, QColor(0x3a, 0x6e, 0xc8));
-    face.setColorAt(1, QColor(0x12, 0x2a, 0x5c));
-    painter.setBrush(face);
-    painter.setPen(QPen(QColor(0xeb, 0xb0, 0x70), 3));
-    painter.drawRoundedRect(QRectF(logo.rect()).adjusted(2, 2, -2, -2), 18, 18);
-    QFont letters(QStringLiteral("Arial"));
-    letters.setPixelSize(44);
-    letters.setBold(true);
-    painter.setFont(letters);
-    painter.setPen(Qt::white);
-    painter.drawText(logo.rect(), Qt::AlignCenter, QStringLiteral("QIV"));
-    return logo;
-}
 
 struct AboutTexts {
     QString productName;

@@ -130,4 +130,9 @@ void errorBox(const QString &text, QWidget *parent)
     showBox(BoxKind::Error, BoxButtons::Ok, text, parent);
 }
 
+void fileCreateErrorBox(const QString &fileName, const QString &error, QWidget *parent)
+{
+    errorBox(QStringLiteral("Datei ") + fileName + QStringLiteral(" kann nicht erstellt werden. ") + error, parent);
+}
+
 } // namespace platform

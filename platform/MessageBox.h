@@ -31,6 +31,8 @@ bool confirmYesNo(const QString &text, QWidget *parent = nullptr);
 bool confirmOkIgnore(const QString &text, QWidget *parent = nullptr);
 // "Fehler" with "OK".
 void errorBox(const QString &text, QWidget *parent = nullptr);
+// The class library's error box for a file that cannot be written.
+void fileCreateErrorBox(const QString &fileName, const QString &error, QWidget *parent = nullptr);
 
 QString captionFor(BoxKind kind);
 

@@ -106,6 +106,9 @@ public:
 
     // --- exits and window handling
     void Exit1Click();
+    // The saving exit, then the program started again from its folder. When the new
+    // instance cannot be started, this one says so and stays open.
+    void Restart();
     void FormClose();
     void ExitButtonClick();
     void MenueStayOnTopClick();
@@ -195,6 +198,11 @@ public:
     // --- keys
     void FormKeyDown(QKeyEvent *event);
 
+    // --- the configuration dialog
+    void LaunchConfigs(const QString &startPage);
+    void ImageConfigUpClick();
+    void MenueBackupClick();
+
     // Runs once the program's message loop has started; until then the window is hidden.
     QTimer *TimerAnwendung = nullptr;
     QTimer *TimerSaveImage = nullptr;
@@ -213,6 +221,7 @@ private:
     void buildMenus();
     void bindEvents();
     void bindCalendar();
+    void bindConfigLaunch();
     void setGermanTexts();
     void creationScaling();
     void scaleBy(int m, int d);
@@ -229,6 +238,9 @@ private:
     bool writeSiteLines(const QStringList &lines);
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
+    // The two halves of the saving exit: false when the open site could not be written.
+    bool saveForExit();
+    void finishExit();
     void endProgram();
     bool handleKey(QObject *watched, QKeyEvent *key);
     bool isNoteField(const QObject *object) const;

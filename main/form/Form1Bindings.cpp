@@ -155,4 +155,5 @@ void TForm1::bindEvents()
     bindCalendar();
     for (QAction *zoomItem : control<QMenu>(QStringLiteral("MenueZoomMenu"))->actions())
         connect(zoomItem, &QAction::triggered, this, [this, zoomItem] { mnuProzentClick(zoomItem); });
+    bindConfigLaunch();
 }

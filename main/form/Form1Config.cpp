@@ -198,9 +198,7 @@ void TForm1::reportConfigWriteFailure()
 
 void TForm1::reportWriteFailure(const QString &fileName, const QString &error)
 {
-    // The class library's standard error box for a file that cannot be created.
-    platform::errorBox(QStringLiteral("Datei ") + fileName + QStringLiteral(" kann nicht erstellt werden. ") + error,
-                       this);
+    platform::fileCreateErrorBox(fileName, error, this);
 }
 
 void TForm1::TestPlugins()

@@ -14,19 +14,26 @@
 void TForm1::Exit1Click()
 {
     Log(QStringLiteral("(Exit Icon Click)"));
+    // When the open site could not be written, the program stays open with its text.
+    if (saveForExit())
+        finishExit();
+    Log(QStringLiteral("(Exit Icon End)"));
+}
+
+bool TForm1::saveForExit()
+{
     const QString playList = st.ProgramDir + QStringLiteral("OutList.m3u");
     if (QFile::exists(playList))
         QFile::remove(playList);
     FormClose();
-    if (st.Modified) {
-        // The open site could not be written: the program stays open with its text.
-        Log(QStringLiteral("(Exit Icon End)"));
-        return;
-    }
+    return !st.Modified;
+}
+
+void TForm1::finishExit()
+{
     if (m_trayIcon->isAdded())
         m_trayIcon->deleteIcon(TrayIconData);
     endProgram();
-    Log(QStringLiteral("(Exit Icon End)"));
 }
 
 void TForm1::FormClose()

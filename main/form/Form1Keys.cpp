@@ -61,6 +61,10 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         handled();
         librarycalls::StartHelp(st.BrowserMode, winId());
         break;
+    case Qt::Key_F2:
+        handled();
+        ImageConfigUpClick();
+        break;
     case Qt::Key_F3:
         handled();
         if (!EditFind->text().isEmpty())
@@ -69,6 +73,14 @@ void TForm1::FormKeyDown(QKeyEvent *event)
     case Qt::Key_F4:
         handled();
         MenueFindClick();
+        break;
+    case Qt::Key_F6:
+        handled();
+        LaunchConfigs(QStringLiteral("Skins"));
+        break;
+    case Qt::Key_F9:
+        handled();
+        LaunchConfigs(QStringLiteral("Backup"));
         break;
     case Qt::Key_F12:
         handled();

@@ -165,8 +165,12 @@ void TForm1::ZoomGroupClick(QObject *sender)
         // A step chosen while the program runs takes effect in a new start: the restart saves,
         // writes Config.QIV with the new step and the position 20, 20, and the new instance
         // applies the step during its own start-up.
-        // RESTART CALL SITE: hide(); move(20, 20); Restart(sender);
-        // Until the restart exists the new step is kept and applied at the next start.
+        hide();
+        move(20, 20);
+        Restart();
+        // A restart that could not start the new program leaves this one running: it comes back.
+        if (!exitRequested())
+            show();
     }
     Log(QStringLiteral("(Zoom Group End)"));
 }

@@ -36,7 +36,8 @@ class TestZoom : public QObject {
 private slots:
     void windowFollowsTheLayout_data();
     void windowFollowsTheLayout();
-    void zoomFromTheMenuWaitsForTheRestart();
+    void zoomFromTheMenuRestarts_data();
+    void zoomFromTheMenuRestarts();
     void sizeIsPinned();
     void storedPositionOffTheScreen_data();
     void storedPositionOffTheScreen();
@@ -115,11 +116,26 @@ void TestZoom::windowFollowsTheLayout()
     QVERIFY(QRect(QPoint(0, 0), screen).contains(form->geometry()));
 }
 
-void TestZoom::zoomFromTheMenuWaitsForTheRestart()
+void TestZoom::zoomFromTheMenuRestarts_data()
 {
+    QTest::addColumn<bool>("programThere");
+    QTest::newRow("restarted") << true;
+    QTest::newRow("program file missing") << false;
+}
+
+void TestZoom::zoomFromTheMenuRestarts()
+{
+    QFETCH(bool, programThere);
     FormFixture f;
-    TForm1 *form = startOn(f, QSize(1280, 1024), QStringLiteral("5"));
+    TForm1 *form = startOn(f, QSize(1280, 1024), QStringLiteral("5"), QPoint(100, 100));
     QVERIFY(form);
+    if (programThere) {
+        QFile program(f.path(QStringLiteral("QIV.Exe")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
+    }
     const QSize before = form->size();
     form->control<QAction>(QStringLiteral("Prozent80"))->trigger();
     QCOMPARE(form->st.ZoomIndex, QStringLiteral("3"));
@@ -128,9 +144,23 @@ void TestZoom::zoomFromTheMenuWaitsForTheRestart()
     QVERIFY(form->control<QAction>(QStringLiteral("Prozent100"))->isChecked());
     QVERIFY(!form->control<QAction>(QStringLiteral("Prozent80"))->isChecked());
     const QStringList log = form->logLines();
-    QCOMPARE(log.mid(log.size() - 2), (QStringList{"(Zoom Group Click)", "(Zoom Group End)"}));
-    QVERIFY(form->SaveConfig(form));
-    QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(22), QStringLiteral("3"));
+    QVERIFY(log.contains(QStringLiteral("(Restart)")));
+    QCOMPARE(log.last(), QStringLiteral("(Zoom Group End)"));
+    QCOMPARE(form->exitRequested(), programThere);
+    QCOMPARE(form->pos(), QPoint(20, 20));
+    if (programThere) {
+        // The new instance starts with the new step at 20, 20.
+        QVERIFY(!form->isVisible());
+        QCOMPARE(f.shell.calls().size(), 1);
+        const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
+        QCOMPARE(config.at(22), QStringLiteral("3"));
+        QCOMPARE(config.at(29), QStringLiteral("20"));
+        QCOMPARE(config.at(30), QStringLiteral("20"));
+    } else {
+        // This instance stays, and its window comes back.
+        QVERIFY(form->isVisible());
+        QCOMPARE(f.boxes.asked().size(), 1);
+    }
 }
 
 void TestZoom::sizeIsPinned()
