@@ -218,22 +218,18 @@ void TForm1::ScaleBoth()
     for (const char *name : {"PanelMenue", "ImageMenue"})
         control<QWidget>(QLatin1String(name))->resize(18, 11);
     resize(l.window);
-    place("ImageMin", l.imageMin);
-    place("ImageX", l.imageX);
     SitePanel->move(l.sitePanelLeft, SitePanel->y());
-    place("ImageSaveButton", l.saveButton);
-    place("ImageSaving", l.saveButton);
-    place("PanelConfig", l.panelConfig);
-    place("ImageFindButton", l.findButton);
-    place("ImageFindButtonMini", l.findButtonMini);
-    place("ImageLeft", l.imageLeft);
-    place("ImageRight", l.imageRight);
-    place("ImageTop", l.imageTop);
-    place("ImageDown", l.imageDown);
-    place("ImageTopLeft", l.imageTopLeft);
-    place("ImageTopRight", l.imageTopRight);
-    place("ImageDownLeft", l.imageDownLeft);
-    place("ImageDownRight", l.imageDownRight);
+    const std::pair<const char *, QRect> places[] = {
+        {"ImageMin", l.imageMin},           {"ImageX", l.imageX},
+        {"ImageSaveButton", l.saveButton},  {"ImageSaving", l.saveButton},
+        {"PanelConfig", l.panelConfig},     {"ImageFindButton", l.findButton},
+        {"ImageFindButtonMini", l.findButtonMini}, {"ImageLeft", l.imageLeft},
+        {"ImageRight", l.imageRight},       {"ImageTop", l.imageTop},
+        {"ImageDown", l.imageDown},         {"ImageTopLeft", l.imageTopLeft},
+        {"ImageTopRight", l.imageTopRight}, {"ImageDownLeft", l.imageDownLeft},
+        {"ImageDownRight", l.imageDownRight}};
+    for (const auto &[name, rect] : places)
+        place(name, rect);
     GaugeProgress->setGeometry(l.gauge);
     setFontPixels(EditFind, Rich(1)->font().pixelSize());
     EditFind->setGeometry(l.editFind);

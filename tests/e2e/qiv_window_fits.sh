@@ -10,12 +10,7 @@ zoom=$2
 exit_x=$3
 exit_y=$4
 # An earlier start, stored at a place that only a larger screen has.
-{
-  printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
-  for i in $(seq 18); do printf '\r\n'; done
-  printf '%s\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n700\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' "$zoom"
-  for i in $(seq 30); do printf '\r\n'; done
-} > "$folder/Config.QIV"
+earlier_start_config "$zoom" 700 20
 
 "$folder/QIV.Exe" &
 pid=$!

@@ -3,7 +3,10 @@
 #include "FormFixture.h"
 #include "SiteFile.h"
 
+#include <QAbstractItemView>
 #include <QAction>
+#include <QApplication>
+#include <QContextMenuEvent>
 #include <QCalendarWidget>
 #include <QMenu>
 #include <QPushButton>
@@ -48,6 +51,7 @@ private slots:
     void toggle_data();
     void toggle();
     void weekdayHeadersFitTheirCells();
+    void popupMenuOnTheGrid();
 };
 
 void TestCalendar::steps_data()
@@ -309,6 +313,26 @@ void TestCalendar::weekdayHeadersFitTheirCells()
         const QString name = grid->locale().dayName(day, QLocale::ShortFormat);
         QVERIFY2(metrics.horizontalAdvance(name) + 4 <= cell, qPrintable(name));
     }
+}
+
+void TestCalendar::popupMenuOnTheGrid()
+{
+    FormFixture f;
+    TForm1 *form = startWithSite(f);
+    QVERIFY(form);
+    // A right click on a day: the grid's own view passes the request on to the calendar.
+    auto *view = calendar(form)->findChild<QAbstractItemView *>();
+    QVERIFY(view);
+    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 40), view->viewport()->mapToGlobal(QPoint(20, 40)));
+    QApplication::sendEvent(view->viewport(), &event);
+    auto *menu = form->control<QMenu>(QStringLiteral("PopupCalendar"));
+    QTRY_VERIFY(menu->isVisible());
+    QStringList captions;
+    for (const QAction *item : menu->actions())
+        captions << item->text();
+    QCOMPARE(captions, (QStringList{"Heute anzeigen", "Markiertes Datum einfügen", "Ein Jahr weiter",
+                                    "Ein Jahr zurück", "Kalender ausblenden"}));
+    menu->hide();
 }
 
 QTEST_MAIN(TestCalendar)
