@@ -258,6 +258,6 @@ void TForm1::FormResize()
     if (size() != layoutSize())
         resize(layoutSize());
     move(st.WindowLeft, st.WindowTop);
-    if (st.TrayMode == QLatin1String("1"))
+    if (trayHoldsTheWindow())
         platform::setTaskbarButtonShown(this, false);
 }
