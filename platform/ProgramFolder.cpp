@@ -56,4 +56,16 @@ QSize screenSize()
 
 void setScreenSizeForTest(const QSize &size) { screenOverride() = size; }
 
+QList<QRect> screenRects()
+{
+    if (screenOverride().isValid())
+        return {QRect(QPoint(0, 0), screenOverride())};
+    QList<QRect> rects;
+    for (const QScreen *screen : QGuiApplication::screens())
+        rects << screen->geometry();
+    if (rects.isEmpty())
+        rects << QRect(QPoint(0, 0), screenSize());
+    return rects;
+}
+
 } // namespace platform

@@ -1,6 +1,8 @@
 #pragma once
 // Folders that the system asks the platform for.
 
+#include <QList>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -17,5 +19,7 @@ QString windowsFolder();
 // The primary screen's size in pixels; tests choose one.
 QSize screenSize();
 void setScreenSizeForTest(const QSize &size);
+// Every screen's place on the desktop; the test's screen alone when a test chose one.
+QList<QRect> screenRects();
 
 } // namespace platform

@@ -12,6 +12,7 @@
 #include <QWidget>
 
 class QAction;
+class QDate;
 class QCalendarWidget;
 class QLineEdit;
 class QMenu;
@@ -86,6 +87,10 @@ public:
     // --- scaling and zoom
     void ScaleBoth();
     void ZoomGroupClick(QObject *sender);
+    void mnuProzentClick(QAction *item);
+    void FormResize();
+    // The size that the layout gives the window.
+    QSize layoutSize() const;
 
     // --- tray, minimise and restore
     void ShowIcon();
@@ -183,7 +188,17 @@ public:
     // Whether the calendar panel is shown, whichever page is in front.
     bool calendarShown() const;
     void MonatClick();
+    void MonatTime();
+    void TimerMonatTimeTimer();
+    void MonatLinksClick();
+    void MonatRechtsClick();
+    void YearUpClick();
+    void YearDownClick();
     void TodayClick();
+    // The sender is the field popup when its item asked; the date then goes into its field.
+    void Calendar1DblClick(QObject *sender);
+    void TodayMouseUp(Qt::MouseButton button);
+    void MinimizeCalendarClick();
 
     // --- keys
     void FormKeyDown(QKeyEvent *event);
@@ -204,6 +219,7 @@ public:
 protected:
     void closeEvent(QCloseEvent *event) override;
     void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     bool eventFilter(QObject *watched, QEvent *event) override;
 
 private:
@@ -211,9 +227,15 @@ private:
     void buildDesign();
     void buildMenus();
     void bindEvents();
+    void bindCalendar();
     void bindConfigLaunch();
     void setGermanTexts();
     void creationScaling();
+    void scaleBy(int m, int d);
+    void setZoomCheckMarks(const QString &zoomIndex);
+    void stepCalendar(int kind);
+    void showCalendarDate(const QDate &date);
+    void calendarSelectionChanged();
     void applyStayOnTop(bool on);
     bool isSiteFieldVisible(int n) const;
     QString openSiteName() const;
@@ -242,6 +264,7 @@ private:
     void endProgram();
     bool handleKey(QObject *watched, QKeyEvent *key);
     bool isNoteField(const QObject *object) const;
+    bool isCalendarButton(const QObject *object) const;
     void selectButton(int site, bool selected);
     void walkSites(int step);
     class SearchSites;
@@ -284,4 +307,6 @@ private:
     bool m_exitRequested = false;
     QString m_configWriteError;
     bool m_closing = false;
+    // The calendar is being moved by its own operations, which write the caption themselves.
+    bool m_movingCalendar = false;
 };

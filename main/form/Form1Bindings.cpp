@@ -152,7 +152,8 @@ void TForm1::bindEvents()
         }
     }
 
-    connect(control<QPushButton>(QStringLiteral("Today")), &QPushButton::clicked, this, [this] { TodayClick(); });
-    onItem("GoToday", [this] { TodayClick(); });
+    bindCalendar();
+    for (QAction *zoomItem : control<QMenu>(QStringLiteral("MenueZoomMenu"))->actions())
+        connect(zoomItem, &QAction::triggered, this, [this, zoomItem] { mnuProzentClick(zoomItem); });
     bindConfigLaunch();
 }

@@ -1,13 +1,12 @@
 // The calendar panel on the first page.
 #include "Form1.h"
+#include "CalendarRules.h"
 
 #include <QCalendarWidget>
 #include <QPushButton>
 
 namespace {
 const char *const calendarPanel[] = {"Calendar1", "Edit8", "Edit10", "MonatLinks", "MonatRechts", "Monat"};
-const char *const monthLabels[] = {"Jan ", "Feb ", "März ", "April ", "Mai ", "Juni ",
-                                   "Juli ", "Aug ", "Sep ", "Okt ", "Nov ", "Dez "};
 } // namespace
 
 void TForm1::KalenderEin()
@@ -32,22 +31,19 @@ bool TForm1::calendarShown() const
 void TForm1::MonatClick()
 {
     Log(QStringLiteral("(Monat Change)"));
-    const auto *calendar = control<QCalendarWidget>(QStringLiteral("Calendar1"));
-    const int month = calendar->monthShown();
-    st.MonthLabel = QString::fromUtf8(monthLabels[qBound(1, month, 12) - 1]);
-    control<QPushButton>(QStringLiteral("Monat"))->setText(st.MonthLabel + QString::number(calendar->yearShown()));
+    const QDate shown = Calendar1->selectedDate();
+    st.MonthLabel = calendarrules::monthLabel(shown.month());
+    control<QPushButton>(QStringLiteral("Monat"))->setText(st.MonthLabel + QString::number(shown.year()));
 }
 
 void TForm1::TodayClick()
 {
     Log(QStringLiteral("(Today Click)"));
-    auto *calendar = control<QCalendarWidget>(QStringLiteral("Calendar1"));
-    const QDate today = QDate::currentDate();
-    calendar->setSelectedDate(today);
-    calendar->setCurrentPage(today.year(), today.month());
-    st.TodayDay = today.day();
-    st.TodayMonth = today.month();
-    st.TodayYear = today.year();
+    showCalendarDate(QDate::currentDate());
+    const QDate shown = Calendar1->selectedDate();
+    st.TodayDay = shown.day();
+    st.TodayMonth = shown.month();
+    st.TodayYear = shown.year();
     MonatClick();
 }
 

@@ -7,6 +7,7 @@
 #include "PluginSlots.h"
 #include "RichEdit.h"
 #include "ProgramFolder.h"
+#include "ScreenScaling.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
 
@@ -125,6 +126,10 @@ void TForm1::applyConfigRead(const configfile::ConfigRead &r, bool reload)
         move(0, 0);
         SitePanel->move(SitePanel->x() + 5, SitePanel->y());
     }
+    // A position from another screen must not leave the title row or the exit button off
+    // every screen.
+    move(screenscaling::keepOnScreen(pos(), size(), control<QWidget>(QStringLiteral("ImageX"))->geometry(),
+                                     platform::screenRects()));
     st.WindowLeft = x();
     st.WindowTop = y();
 

@@ -3,11 +3,13 @@
 #include "FieldLayout.h"
 #include "NoteFields.h"
 #include "RichEdit.h"
+#include "ScreenScaling.h"
 #include "TabSet.h"
 #include "SiteButtonDesign.h"
 #include "UxColorButton.h"
 
 #include <QCalendarWidget>
+#include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QProgressBar>
@@ -86,7 +88,7 @@ void TForm1::buildDesign()
     PanelHide = panel(this, QStringLiteral("PanelHide"), {30, 30, 969, 743}, QColor(0xC0, 0xC0, 0xC0));
     Notebook1 = new QStackedWidget(this);
     Notebook1->setObjectName(QStringLiteral("Notebook1"));
-    Notebook1->setGeometry(30, 30, 969, 743);
+    Notebook1->setGeometry(screenscaling::design::Notebook1);
     fillColour(Notebook1, QColor(0xC0, 0xC0, 0xC0));
     QList<QWidget *> pages;
     for (int i = 0; i < 6; ++i) {
@@ -160,6 +162,9 @@ void TForm1::buildDesign()
     Calendar1->setFocusPolicy(Qt::NoFocus);
     Calendar1->setSelectedDate(QDate::currentDate());
     Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
+    // German day names, as the rest of the window; the month steps have no year bound.
+    Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
+    Calendar1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     Calendar1->setFont(pixelFont(st.FieldFontName, 11));
     fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
     auto button = [&](const QString &name, const QString &caption, const QRect &rect) {
@@ -181,7 +186,7 @@ void TForm1::buildDesign()
     // Tabs and the page scroll bar.
     TabSet1 = new platform::TabSet(this);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
-    TabSet1->setGeometry(30, 772, 761, 49);
+    TabSet1->setGeometry(screenscaling::design::TabSet1);
     TabSet1->setFont(pixelFont(QStringLiteral("Arial Narrow"), 23));
     TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { background: white; color: black; padding: 2px 12px; }"
                                           "QTabBar::tab:selected { background: silver; }"));
@@ -190,13 +195,13 @@ void TForm1::buildDesign()
     TabSet1->setTabIndex(0);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
-    ScrollBar1->setGeometry(33, 754, 964, 16);
+    ScrollBar1->setGeometry(screenscaling::design::ScrollBar1);
     ScrollBar1->setRange(0, 5);
     ScrollBar1->setPageStep(1);
     ScrollBar1->setFocusPolicy(Qt::NoFocus);
 
     // Site buttons and their x reference.
-    SitePanel = panel(this, QStringLiteral("SitePanel"), {1034, 119, 5, 639}, Qt::black);
+    SitePanel = panel(this, QStringLiteral("SitePanel"), screenscaling::design::SitePanel, Qt::black);
     SitePanel->hide();
     for (int n = 1; n <= 20; ++n)
         applySiteButtonDesign(*new TUxColorButton(this), n);
@@ -237,7 +242,7 @@ void TForm1::buildDesign()
 
     EditFind = new QLineEdit(this);
     EditFind->setObjectName(QStringLiteral("EditFind"));
-    EditFind->setGeometry(880, 784, 80, 25);
+    EditFind->setGeometry(screenscaling::design::EditFind);
     EditFind->setFont(pixelFont(QStringLiteral("Arial"), 17));
     editColours(EditFind);
     picture(this, QStringLiteral("ImageFindButton"), {935, 784, 50, 25}, QColor(0x50, 0x70, 0x50))->hide();

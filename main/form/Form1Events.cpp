@@ -7,6 +7,15 @@
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QMouseEvent>
+#include <QPushButton>
+
+bool TForm1::isCalendarButton(const QObject *object) const
+{
+    const QString name = object->objectName();
+    return (name == QLatin1String("Monat") || name == QLatin1String("Today")) && qobject_cast<const QPushButton *>(object)
+        && static_cast<const QWidget *>(object)->window() == this;
+}
 
 bool TForm1::eventFilter(QObject *watched, QEvent *event)
 {
@@ -18,6 +27,9 @@ bool TForm1::eventFilter(QObject *watched, QEvent *event)
     // Rich1Exit: the first text field losing the focus is only logged.
     if (type == QEvent::FocusOut && watched->objectName() == QLatin1String("Rich1") && isNoteField(watched))
         Log(QStringLiteral("(Clear Richs)"));
+    // TodayMouseUp: a release on the month or the today button, whichever button.
+    if (type == QEvent::MouseButtonRelease && isCalendarButton(watched))
+        TodayMouseUp(static_cast<QMouseEvent *>(event)->button());
     if (type == QEvent::KeyPress) {
         // The window sees every key before the focused control.
         auto *widget = qobject_cast<QWidget *>(watched);

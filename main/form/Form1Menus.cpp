@@ -56,6 +56,7 @@ void TForm1::buildMenus()
     item(PopupMenue, QStringLiteral("MenueBackup"), QStringLiteral("&Backup.."), QStringLiteral("F9"));
     PopupMenue->addSeparator();
     QMenu *zoom = PopupMenue->addMenu(QStringLiteral("Zoom"));
+    zoom->setObjectName(QStringLiteral("MenueZoomMenu"));
     zoom->menuAction()->setObjectName(QStringLiteral("MenueZoom"));
     auto *zoomGroup = new QActionGroup(zoom);
     const char *zoomNames[] = {"Prozent50", "Prozent62", "Prozent75", "Prozent80", "Prozent90", "Prozent100",

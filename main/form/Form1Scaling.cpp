@@ -1,56 +1,176 @@
-// Scaling to the screen and the fixed layout pass that places the frame around the pages.
+// Scaling to the screen and to the zoom steps, the fixed layout pass that follows each
+// scaling, and the size that the window keeps.
 #include "Form1.h"
 #include "ProgramFolder.h"
+#include "RichEdit.h"
+#include "ScreenScaling.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
+#include "WindowControl.h"
 
 #include <QAction>
+#include <QFontMetrics>
 #include <QLineEdit>
 #include <QProgressBar>
+#include <QResizeEvent>
 #include <QScrollBar>
 #include <QStackedWidget>
 
 namespace {
 
-void centreOnTabRow(QWidget *w, const QWidget *tabs)
+const char *const zoomItems[] = {"Prozent50", "Prozent62", "Prozent75", "Prozent80",
+                                 "Prozent90", "Prozent100", "Prozent110"};
+
+// Controls of the design carry names; the parts that Qt builds inside a control do not, or
+// carry Qt's own.
+bool isDesignControl(const QWidget *w)
 {
-    w->move(w->x(), tabs->y() + (tabs->height() - w->height()) / 2);
+    const QString name = w->objectName();
+    return !name.isEmpty() && !name.startsWith(QLatin1String("qt_"));
+}
+
+void scaleFont(QWidget *w, int m, int d)
+{
+    if (!w->testAttribute(Qt::WA_SetFont))
+        return;
+    QFont font = w->font();
+    if (font.pixelSize() > 0)
+        font.setPixelSize(qMax(1, screenscaling::scaleValue(font.pixelSize(), m, d)));
+    else if (font.pointSize() > 0)
+        font.setPointSize(qMax(1, screenscaling::scaleValue(font.pointSize(), m, d)));
+    w->setFont(font);
+}
+
+void scaleChildren(QWidget *parent, int m, int d)
+{
+    // The pages of the notebook follow the notebook; their controls are scaled.
+    const bool pagesOf = qobject_cast<QStackedWidget *>(parent) != nullptr;
+    for (QObject *child : parent->children()) {
+        auto *w = qobject_cast<QWidget *>(child);
+        if (!w || w->isWindow() || !isDesignControl(w))
+            continue;
+        if (!pagesOf)
+            w->setGeometry(screenscaling::scaleRect(w->geometry(), m, d));
+        scaleFont(w, m, d);
+        scaleChildren(w, m, d);
+    }
+}
+
+// The largest pixel size whose line height (ascent and descent) stays within the cell height.
+void setCellHeight(QWidget *w, int cellHeight)
+{
+    QFont font = w->font();
+    int pixels = qMax(1, cellHeight);
+    font.setPixelSize(pixels);
+    while (pixels > 1 && QFontMetrics(font).height() > cellHeight)
+        font.setPixelSize(--pixels);
+    w->setFont(font);
+}
+
+void setFontPixels(QWidget *w, int pixels)
+{
+    QFont font = w->font();
+    font.setPixelSize(qMax(1, pixels));
+    w->setFont(font);
 }
 
 } // namespace
 
+void TForm1::scaleBy(int m, int d)
+{
+    if (m == d || d == 0)
+        return;
+    scaleChildren(this, m, d);
+    scaleFont(this, m, d);
+    resize(screenscaling::scaleValue(width(), m, d), screenscaling::scaleValue(height(), m, d));
+}
+
 void TForm1::creationScaling()
 {
-    const int w = platform::screenSize().width();
-    // The window is laid out for 1280 x 1024; other screens are handled with the zoom steps.
-    setMaximumHeight(TabSet1->y() + TabSet1->height() + 30);
-    setMaximumWidth(control<QWidget>(QStringLiteral("ImageLogo"))->x() + 100);
-    struct Limit {
-        const char *item;
-        int atMost;
-    };
-    for (const Limit &limit : {Limit{"Prozent50", 1024}, Limit{"Prozent62", 960}, Limit{"Prozent75", 800},
-                               Limit{"Prozent80", 640}, Limit{"Prozent90", 640}}) {
-        if (w <= limit.atMost)
-            control<QAction>(QLatin1String(limit.item))->setEnabled(false);
+    const QSize screen = platform::screenSize();
+    const int w = screen.width();
+    if (screenscaling::creationScales(screen)) {
+        const screenscaling::CreationValues v =
+            screenscaling::creationValues(w, st.SiteButtonOffset, st.SelectedSiteButtonOffset);
+        st.SiteButtonWidth = v.siteButtonWidth;
+        st.SiteButtonOffset = v.siteButtonOffset;
+        st.SelectedSiteButtonOffset = v.selectedSiteButtonOffset;
+        scaleBy(w, screenscaling::DesignScreenWidth);
+        if (w >= 1600)
+            st.SiteButtonWidth = 100;
+        ScaleBoth();
+    } else {
+        setMaximumHeight(TabSet1->y() + TabSet1->height() + 30);
+        setMaximumWidth(control<QWidget>(QStringLiteral("ImageLogo"))->x() + 100);
     }
+    if (w == 1600) {
+        const int logoLeft = control<QWidget>(QStringLiteral("ImageLogo"))->x();
+        setMaximumWidth(maximumWidth() + 50);
+        resize(logoLeft + 150, height());
+        SitePanel->move((120 - Site(1)->width()) / 2 + logoLeft - 3, SitePanel->y());
+        control<QWidget>(QStringLiteral("ImageMin"))->move(logoLeft + 110, 6);
+        control<QWidget>(QStringLiteral("ImageX"))->move(logoLeft + 129, 6);
+    }
+    // Greyed by the screen width, and also every step whose window would not fit the screen.
+    for (int tag = 0; tag < screenscaling::ZoomStepCount; ++tag) {
+        if (screenscaling::zoomItemDisabledByWidth(tag, w) || !screenscaling::zoomStepFits(screen, QString::number(tag)))
+            control<QAction>(QLatin1String(zoomItems[tag]))->setEnabled(false);
+    }
+}
+
+void TForm1::setZoomCheckMarks(const QString &zoomIndex)
+{
+    if (!screenscaling::zoomScreen(zoomIndex, platform::screenSize().width()))
+        return;
+    const int tag = zoomIndex.toInt();
+    control<QAction>(QLatin1String(zoomItems[tag]))->setChecked(true);
+    // "110%" is no radio item of the group: the mark of "100%" goes by hand.
+    if (tag == 6)
+        control<QAction>(QStringLiteral("Prozent100"))->setChecked(false);
+}
+
+void TForm1::mnuProzentClick(QAction *item)
+{
+    // The menu's own toggle is undone: the marks show the step in force until the restart.
+    for (const char *name : zoomItems)
+        control<QAction>(QLatin1String(name))->setChecked(false);
+    setZoomCheckMarks(st.ZoomIndex);
+    st.ZoomIndex = QString::number(item->property("tag").toInt());
+    ZoomGroupClick(item);
 }
 
 void TForm1::ZoomGroupClick(QObject *sender)
 {
     Log(QStringLiteral("(Zoom Group Click)"));
+    const QSize screen = platform::screenSize();
     if (st.StartupPhase) {
         Save(sender);
         st.BaseScreenWidth = st.ZoomScreenWidth;
         st.BaseScreenHeight = st.ZoomScreenHeight;
-        if (st.ZoomIndex == QLatin1String("5"))
-            control<QAction>(QStringLiteral("Prozent100"))->setChecked(true);
+        // A step whose window would be larger than the screen gives way to the largest that fits.
+        st.ZoomIndex = screenscaling::fittingZoomIndex(screen, st.ZoomIndex);
+        if (const auto virtualScreen = screenscaling::zoomScreen(st.ZoomIndex, screen.width())) {
+            setZoomCheckMarks(st.ZoomIndex);
+            st.ZoomScreenWidth = virtualScreen->width();
+            st.ZoomScreenHeight = virtualScreen->height();
+        }
         Log(QStringLiteral("(ZoomIndex = ") + st.ZoomIndex);
         Log(QStringLiteral("(ScreenWidth2 = ") + QString::number(st.ZoomScreenWidth));
         Log(QStringLiteral("(ScreenHeight2 = ") + QString::number(st.ZoomScreenHeight));
-        st.SiteButtonWidth = 75;
+        st.SiteButtonWidth = screenscaling::zoomSiteButtonWidth(st.ZoomIndex, st.ZoomScreenWidth, screen.width());
+        scaleBy(st.ZoomScreenWidth, st.BaseScreenWidth);
         ScaleBoth();
         NewPos();
+    } else {
+        // A step chosen while the program runs takes effect in a new start: the restart saves,
+        // writes Config.QIV with the new step and the position 20, 20, and the new instance
+        // applies the step during its own start-up.
+        hide();
+        move(20, 20);
+        Restart();
+        // A restart that could not start the new program leaves this one running: it comes back.
+        if (!exitRequested())
+            show();
     }
     Log(QStringLiteral("(Zoom Group End)"));
 }
@@ -58,86 +178,86 @@ void TForm1::ZoomGroupClick(QObject *sender)
 void TForm1::ScaleBoth()
 {
     Log(QStringLiteral("(Scale Both)"));
-    move(20, 20);
+    screenscaling::LayoutInput in;
+    in.screenWidth = platform::screenSize().width();
+    in.notebook = Notebook1->size();
+    in.tabSetHeight = TabSet1->height();
+    in.scrollBarHeight = ScrollBar1->height();
+    in.sitePanelTop = SitePanel->y();
+    in.sitePanelLeft = SitePanel->x();
+    in.siteButtonWidth = st.SiteButtonWidth;
+    in.siteButtonOffset = st.SiteButtonOffset;
+    in.editFind = EditFind->geometry();
+    const screenscaling::Layout l = screenscaling::layoutPass(in);
+
+    const auto place = [this](const char *name, const QRect &rect) {
+        control<QWidget>(QLatin1String(name))->setGeometry(rect);
+    };
+    move(l.windowPos);
     for (int n = 1; TUxColorButton *button = Site(n); ++n)
-        button->setGeometry(SitePanel->x() + st.SiteButtonOffset, button->y(), st.SiteButtonWidth, button->height());
+        button->setGeometry(l.siteButtonLeft, button->y(), l.siteButtonWidth, button->height());
 
-    QWidget *logo = control<QWidget>(QStringLiteral("ImageLogo"));
-    QWidget *logoBig = control<QWidget>(QStringLiteral("ImageLogoBig"));
-    QWidget *logoSmall = control<QWidget>(QStringLiteral("ImageLogoSmall"));
-    QWidget *logoMini = control<QWidget>(QStringLiteral("ImageLogoMini"));
-    QWidget *configUp = control<QWidget>(QStringLiteral("ImageConfigUp"));
-    QWidget *configDown = control<QWidget>(QStringLiteral("ImageConfigDown"));
-    QWidget *panelConfig = control<QWidget>(QStringLiteral("PanelConfig"));
-    QWidget *findButton = control<QWidget>(QStringLiteral("ImageFindButton"));
-    QWidget *findMini = control<QWidget>(QStringLiteral("ImageFindButtonMini"));
-    logo->show();
-    logoBig->hide();
-    logoSmall->hide();
-    logoMini->hide();
-    configUp->show();
-    configDown->show();
-    panelConfig->resize(88, 25);
-    findButton->show();
-    findButton->resize(50, 25);
-    findMini->resize(50, 25);
-    const int panelTop = SitePanel->y();
-    if (panelTop < 90) {
-        logo->hide();
-        (panelTop > 70 ? logoSmall : logoMini)->show();
-        configUp->hide();
-        configDown->hide();
-        panelConfig->resize(44, 13);
-        findButton->hide();
-        findButton->resize(25, 13);
-        findMini->resize(25, 13);
+    using screenscaling::Logo;
+    const std::pair<const char *, Logo> logos[] = {
+        {"ImageLogo", Logo::Normal}, {"ImageLogoBig", Logo::Big}, {"ImageLogoSmall", Logo::Small}, {"ImageLogoMini", Logo::Mini}};
+    for (const auto &[name, variant] : logos) {
+        place(name, l.logoRect);
+        control<QWidget>(QLatin1String(name))->setVisible(variant == l.logo);
     }
+    // Hiding the big configuration pictures uncovers the small ones beneath them.
+    for (const char *name : {"ImageConfigUp", "ImageConfigDown"})
+        control<QWidget>(QLatin1String(name))->setVisible(l.bigConfigPictures);
+    control<QWidget>(QStringLiteral("ImageFindButton"))->setVisible(l.findButtonShown);
 
-    Notebook1->move(30, 30);
-    PanelHide->move(30, 30);
-    TabSet1->move(30, Notebook1->height() + 29);
-    ScrollBar1->move(Notebook1->x() + 1, TabSet1->y() - ScrollBar1->height() - 3);
-    for (QWidget *l : {logo, logoBig, logoSmall, logoMini})
-        l->setGeometry(Notebook1->width() + 60, 0, 150, 78);
-    const int height = TabSet1->y() + TabSet1->height() + 30;
-    setMaximumSize(logo->x() + 100, height);
-    QWidget *panelMenue = control<QWidget>(QStringLiteral("PanelMenue"));
-    panelMenue->resize(18, 11);
-    control<QWidget>(QStringLiteral("ImageMenue"))->resize(18, 11);
-    resize(logo->x() + 100, height);
-    control<QWidget>(QStringLiteral("ImageMin"))->setGeometry(logo->x() + 60, 2, 19, 19);
-    control<QWidget>(QStringLiteral("ImageX"))->setGeometry(logo->x() + 79, 2, 19, 19);
-    const TUxColorButton *site1 = Site(1);
-    SitePanel->move((75 - site1->width()) / 2 + logo->x() - 3, SitePanel->y());
-    for (const char *name : {"ImageSaveButton", "ImageSaving"}) {
-        QWidget *w = control<QWidget>(QLatin1String(name));
-        w->resize(88, 25);
-        w->move((100 - w->width()) / 2 + logo->x() + 1, w->y());
-        centreOnTabRow(w, TabSet1);
-    }
-    centreOnTabRow(panelConfig, TabSet1);
-    centreOnTabRow(findButton, TabSet1);
-    findMini->move(findMini->x(), findButton->y());
+    Notebook1->move(l.notebook);
+    PanelHide->move(l.notebook);
+    TabSet1->setGeometry(l.tabSet);
+    setCellHeight(TabSet1, l.tabSetFontCellHeight);
+    ScrollBar1->move(l.scrollBar);
+    setMaximumSize(l.maximum);
+    for (const char *name : {"PanelMenue", "ImageMenue"})
+        control<QWidget>(QLatin1String(name))->resize(18, 11);
+    resize(l.window);
+    SitePanel->move(l.sitePanelLeft, SitePanel->y());
+    const std::pair<const char *, QRect> places[] = {
+        {"ImageMin", l.imageMin},           {"ImageX", l.imageX},
+        {"ImageSaveButton", l.saveButton},  {"ImageSaving", l.saveButton},
+        {"PanelConfig", l.panelConfig},     {"ImageFindButton", l.findButton},
+        {"ImageFindButtonMini", l.findButtonMini}, {"ImageLeft", l.imageLeft},
+        {"ImageRight", l.imageRight},       {"ImageTop", l.imageTop},
+        {"ImageDown", l.imageDown},         {"ImageTopLeft", l.imageTopLeft},
+        {"ImageTopRight", l.imageTopRight}, {"ImageDownLeft", l.imageDownLeft},
+        {"ImageDownRight", l.imageDownRight}};
+    for (const auto &[name, rect] : places)
+        place(name, rect);
+    GaugeProgress->setGeometry(l.gauge);
+    setFontPixels(EditFind, Rich(1)->font().pixelSize());
+    EditFind->setGeometry(l.editFind);
+    setFontPixels(GaugeProgress, EditFind->font().pixelSize());
+}
 
-    QWidget *right = control<QWidget>(QStringLiteral("ImageRight"));
-    const int maxHeight = maximumHeight();
-    control<QWidget>(QStringLiteral("ImageLeft"))->setGeometry(0, (height - 900) / 2, 30, 900);
-    right->setGeometry(Notebook1->width() + 30, (height - 900) / 2, 180, 900);
-    const int frameLeft = (logo->x() - 1100) / 2;
-    control<QWidget>(QStringLiteral("ImageTop"))->setGeometry(frameLeft, 0, logo->x() - frameLeft, 30);
-    control<QWidget>(QStringLiteral("ImageDown"))
-        ->setGeometry(frameLeft, TabSet1->y() + TabSet1->height(), logo->x() - frameLeft, 30);
-    control<QWidget>(QStringLiteral("ImageTopLeft"))->setGeometry(0, 0, 100, 100);
-    control<QWidget>(QStringLiteral("ImageTopRight"))->setGeometry(right->x() - 70, 0, 100, 100);
-    control<QWidget>(QStringLiteral("ImageDownLeft"))->setGeometry(0, maxHeight - 100, 100, 100);
-    QWidget *downRight = control<QWidget>(QStringLiteral("ImageDownRight"));
-    downRight->setGeometry(right->x() - 220, maxHeight - 100, 400, 100);
+QSize TForm1::layoutSize() const
+{
+    const int logoLeft = control<QWidget>(QStringLiteral("ImageLogo"))->x();
+    const int width = logoLeft + (platform::screenSize().width() == 1600 ? 150 : 100);
+    return QSize(width, TabSet1->y() + TabSet1->height() + 30);
+}
 
-    TabSet1->resize(configDown->isVisibleTo(this) ? downRight->x() - 30 : downRight->x() + 70, TabSet1->height());
-    GaugeProgress->setGeometry(downRight->x() + 25, maxHeight - 18, 100, 16);
-    centreOnTabRow(EditFind, TabSet1);
-    for (QWidget *w : {findMini, findButton})
-        w->move(EditFind->x() + EditFind->width() + 5, w->y());
-    panelConfig->move((TabSet1->x() + TabSet1->width() + EditFind->x() - panelConfig->width()) / 2,
-                      panelConfig->y());
+void TForm1::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    FormResize();
+}
+
+void TForm1::FormResize()
+{
+    Log(QStringLiteral("Form Resize"));
+    st.WindowLeft = x();
+    st.WindowTop = y();
+    // The size follows the layout only; the position stays.
+    if (size() != layoutSize())
+        resize(layoutSize());
+    move(st.WindowLeft, st.WindowTop);
+    if (trayHoldsTheWindow())
+        platform::setTaskbarButtonShown(this, false);
 }

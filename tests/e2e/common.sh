@@ -14,3 +14,14 @@ fresh_program_folder() {
 
 # Ends the test with a message, stopping QIV when it runs.
 fail() { echo "$1"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
+
+# A Config.QIV of an earlier start (no welcome boxes) with the sites "ToDo" and "Notizen", the
+# zoom step $1 and the window position $2, $3.
+earlier_start_config() {
+  {
+    printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
+    for i in $(seq 18); do printf '\r\n'; done
+    printf '%s\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n%s\r\n%s\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' "$1" "$2" "$3"
+    for i in $(seq 30); do printf '\r\n'; done
+  } > "$folder/Config.QIV"
+}

@@ -6,12 +6,7 @@ set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"
 # An earlier start: the start marker is set, so no welcome boxes come.
-{
-  printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
-  for i in $(seq 18); do printf '\r\n'; done
-  printf '5\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n'
-  for i in $(seq 30); do printf '\r\n'; done
-} > "$folder/Config.QIV"
+earlier_start_config 5 20 20
 
 "$folder/QIV.Exe" &
 pid=$!

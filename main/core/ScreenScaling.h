@@ -1,0 +1,127 @@
+#pragma once
+// Scaling of the main window to the screen and to the zoom steps, and the fixed layout pass
+// that follows every scaling. No widgets: the window applies these numbers to its controls,
+// and startLayout() runs the whole start-up on the design values of the controls that decide
+// the window's size, so that a step can be judged before it is applied.
+
+#include <QList>
+#include <QRect>
+#include <QSize>
+#include <QString>
+
+#include <optional>
+
+namespace screenscaling {
+
+// The screen the window's design was made for.
+constexpr int DesignScreenWidth = 1280;
+constexpr int DesignScreenHeight = 1024;
+constexpr int ZoomStepCount = 7;
+
+// Design values of the controls whose places the layout pass reads.
+namespace design {
+constexpr QRect Notebook1{30, 30, 969, 743};
+constexpr QRect TabSet1{30, 772, 761, 49};
+constexpr QRect ScrollBar1{33, 754, 964, 16};
+constexpr QRect SitePanel{1034, 119, 5, 639};
+constexpr QRect EditFind{880, 784, 80, 25};
+constexpr int Rich1FontPixels = 17;
+QRect siteButton(int n); // n = 1 to 20
+constexpr int SiteButtonCount = 20;
+} // namespace design
+
+// Rounds halves away from zero, as the scaling does.
+int scaleValue(int value, int m, int d);
+// A control's edges multiplied by m / d and rounded; width and height are their differences.
+QRect scaleRect(const QRect &rect, int m, int d);
+
+// The virtual screen of a zoom step ("0" to "6"); none for any other text.
+std::optional<QSize> zoomScreen(const QString &zoomIndex, int screenWidth);
+// Site button width by the virtual screen width (screens narrower than 1600).
+int siteButtonWidthFor(int virtualWidth);
+// Site button width of a zoom step: the rule above, then the wide screens' column.
+int zoomSiteButtonWidth(const QString &zoomIndex, int virtualWidth, int screenWidth);
+// The zoom menu items that the screen width greys out (tags 0 to 6).
+bool zoomItemDisabledByWidth(int tag, int screenWidth);
+
+// The creation scaling runs only when the screen differs from the design in both dimensions.
+bool creationScales(const QSize &screen);
+struct CreationValues {
+    int siteButtonWidth;
+    int siteButtonOffset;
+    int selectedSiteButtonOffset;
+};
+CreationValues creationValues(int screenWidth, int siteButtonOffset, int selectedSiteButtonOffset);
+
+enum class Logo { Normal, Big, Small, Mini };
+
+// What the layout pass reads from the scaled window.
+struct LayoutInput {
+    int screenWidth = DesignScreenWidth;
+    QSize notebook;
+    int tabSetHeight = 0;
+    int scrollBarHeight = 0;
+    int sitePanelTop = 0;
+    int siteButtonWidth = 0;
+    int siteButtonOffset = 0;
+    int sitePanelLeft = 0; // before the pass; the site buttons are placed from it first
+    QRect editFind;
+};
+
+// Where the layout pass puts everything.
+struct Layout {
+    QPoint windowPos;
+    QSize window;
+    QSize maximum;
+    Logo logo = Logo::Normal;
+    bool bigConfigPictures = true; // ImageConfigUp and ImageConfigDown shown
+    bool findButtonShown = true;
+    int siteButtonLeft = 0;
+    int siteButtonWidth = 0;
+    int sitePanelLeft = 0;
+    QPoint notebook;
+    QRect tabSet;
+    int tabSetFontCellHeight = 0;
+    QPoint scrollBar;
+    QRect logoRect;
+    QRect menuPanel;
+    QRect imageMin, imageX;
+    QRect saveButton; // ImageSaveButton and ImageSaving
+    QRect panelConfig;
+    QRect findButton, findButtonMini;
+    QRect imageLeft, imageRight, imageTop, imageDown;
+    QRect imageTopLeft, imageTopRight, imageDownLeft, imageDownRight;
+    QRect gauge;
+    QRect editFind;
+};
+
+Layout layoutPass(const LayoutInput &in);
+
+// The whole start-up on the design values: creation scaling, the zoom step, and the places
+// that the first timer tick gives the site buttons.
+struct StartLayout {
+    QString zoomIndex;
+    int siteButtonWidth = 0;
+    int siteButtonOffset = 0;
+    int selectedSiteButtonOffset = 0;
+    QSize zoomScreen;
+    QRect notebook, tabSet, scrollBar, sitePanel, editFind;
+    QList<QRect> siteButtons; // unselected places after the first timer tick
+    int rich1FontPixels = 0;
+    Layout layout;
+};
+StartLayout startLayout(const QSize &screen, const QString &zoomIndex);
+
+// Whether the window of a zoom step is no larger than the screen.
+bool zoomStepFits(const QSize &screen, const QString &zoomIndex);
+// The step to apply: the stored one, or when its window would be larger than the screen the
+// largest smaller step that fits.
+QString fittingZoomIndex(const QSize &screen, const QString &zoomIndex);
+
+// A window position that keeps the title row (from the window's left edge to the right edge of
+// the exit button, as high as the top frame) on one screen; the stored position when it does.
+// Otherwise the window goes onto the screen that holds the most of it, wholly when it fits.
+QPoint keepOnScreen(const QPoint &stored, const QSize &window, const QRect &exitButton,
+                    const QList<QRect> &screens);
+
+} // namespace screenscaling

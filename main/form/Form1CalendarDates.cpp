@@ -1,0 +1,205 @@
+// The calendar panel's steps, its time display, the date lines it writes into the note fields
+// and the toggle that shows or hides it.
+#include "Form1.h"
+#include "CalendarRules.h"
+#include "RichEdit.h"
+
+#include <QAction>
+#include <QCalendarWidget>
+#include <QLocale>
+#include <QMenu>
+#include <QPushButton>
+#include <QTextBlock>
+#include <QTextCursor>
+#include <QTimer>
+
+namespace {
+
+bool isBreak(QChar c)
+{
+    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+}
+
+// The raw text's position where line n begins (lines end at any line break).
+int lineStart(const QString &raw, int n)
+{
+    int line = 0;
+    for (int i = 0; i < raw.size() && line < n; ++i) {
+        if (isBreak(raw.at(i)) && ++line == n)
+            return i + 1;
+    }
+    return n == 0 ? 0 : int(raw.size());
+}
+
+// The line that holds a raw text position.
+int lineOf(const QString &raw, int position)
+{
+    int line = 0;
+    for (int i = 0; i < position && i < raw.size(); ++i) {
+        if (isBreak(raw.at(i)))
+            ++line;
+    }
+    return line;
+}
+
+// The time as the system writes it in full, without the zone.
+QString longTime()
+{
+    QString format = QLocale::system().timeFormat(QLocale::LongFormat);
+    format.remove(QLatin1Char('t'));
+    return QLocale::system().toString(QTime::currentTime(), format.trimmed());
+}
+
+} // namespace
+
+void TForm1::bindCalendar()
+{
+    auto button = [this](const char *name) { return control<QPushButton>(QLatin1String(name)); };
+    auto onItem = [this](const char *name, auto handler) {
+        connect(control<QAction>(QLatin1String(name)), &QAction::triggered, this, handler);
+    };
+    connect(button("Today"), &QPushButton::clicked, this, [this] { TodayClick(); });
+    connect(button("Monat"), &QPushButton::clicked, this, [this] { MonatTime(); });
+    connect(button("MonatLinks"), &QPushButton::clicked, this, [this] { MonatLinksClick(); });
+    connect(button("MonatRechts"), &QPushButton::clicked, this, [this] { MonatRechtsClick(); });
+    connect(TimerMonatTime, &QTimer::timeout, this, &TForm1::TimerMonatTimeTimer);
+    // A double click on a day, or Return on it.
+    connect(Calendar1, &QCalendarWidget::activated, this, [this] { Calendar1DblClick(Calendar1); });
+    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TForm1::calendarSelectionChanged);
+    Calendar1->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(Calendar1, &QWidget::customContextMenuRequested, this,
+            [this](QPoint pos) { PopupCalendar->popup(Calendar1->mapToGlobal(pos)); });
+    onItem("GoToday", [this] { TodayClick(); });
+    onItem("InsertDate", [this] { Calendar1DblClick(PopupCalendar); });
+    onItem("YearUp", [this] { YearUpClick(); });
+    onItem("YearDown", [this] { YearDownClick(); });
+    onItem("MinimizeCalendar", [this] { MinimizeCalendarClick(); });
+    onItem("MenueDatumeinfuegen", [this] { Calendar1DblClick(PopupRichText); });
+}
+
+void TForm1::showCalendarDate(const QDate &date)
+{
+    m_movingCalendar = true;
+    Calendar1->setSelectedDate(date);
+    Calendar1->setCurrentPage(date.year(), date.month());
+    m_movingCalendar = false;
+}
+
+void TForm1::calendarSelectionChanged()
+{
+    if (m_movingCalendar)
+        return;
+    // A click on a day of the next or the previous month moves the grid: the caption follows.
+    const QDate date = Calendar1->selectedDate();
+    if (Calendar1->yearShown() != date.year() || Calendar1->monthShown() != date.month())
+        showCalendarDate(date);
+    const QString caption = calendarrules::monthLabel(date.month()) + QString::number(date.year());
+    if (control<QPushButton>(QStringLiteral("Monat"))->text() != caption || st.MonthLabel.isEmpty())
+        MonatClick();
+}
+
+void TForm1::MonatTime()
+{
+    Log(QStringLiteral("(Monat: Show Time)"));
+    control<QPushButton>(QStringLiteral("Monat"))->setText(longTime());
+    // Once on, the timer keeps its period: a later click shows the time until its next tick.
+    if (!TimerMonatTime->isActive())
+        TimerMonatTime->start();
+}
+
+void TForm1::TimerMonatTimeTimer()
+{
+    st.ClickPending = false;
+    MonatClick();
+}
+
+void TForm1::stepCalendar(int kind)
+{
+    const QDate today(st.TodayYear, st.TodayMonth, st.TodayDay);
+    showCalendarDate(calendarrules::step(Calendar1->selectedDate(), calendarrules::Step(kind), today));
+    MonatClick();
+}
+
+void TForm1::MonatLinksClick()
+{
+    Log(QStringLiteral("(Monat Links Click)"));
+    stepCalendar(int(calendarrules::Step::MonthBack));
+}
+
+void TForm1::MonatRechtsClick()
+{
+    Log(QStringLiteral("(Monat Rechts Click)"));
+    stepCalendar(int(calendarrules::Step::MonthForward));
+}
+
+void TForm1::YearUpClick()
+{
+    Log(QStringLiteral("(Year Up Click)"));
+    stepCalendar(int(calendarrules::Step::YearUp));
+}
+
+void TForm1::YearDownClick()
+{
+    Log(QStringLiteral("(Year Down Click)"));
+    stepCalendar(int(calendarrules::Step::YearDown));
+}
+
+void TForm1::Calendar1DblClick(QObject *sender)
+{
+    Log(QStringLiteral("(Day Double Click + Insert)"));
+    const QDate date = Calendar1->selectedDate();
+    platform::RichEdit *target = nullptr;
+    if (sender && sender == PopupRichText)
+        target = popupField();
+    else
+        target = MenueDesignStandard->isChecked() ? Rich(5) : Rich(1);
+    if (!target)
+        return;
+    target->setFocus();
+    QTextDocument *document = target->fullDocument();
+    const QString raw = document->toRawText();
+    const QStringList lines = target->lines();
+    const int caretLine = lineOf(raw, target->textCursor().position());
+    const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
+    const QString line = calendarrules::dateLine(date, st.MonthLabel);
+
+    // One edit of the field, through its change event like typing.
+    QTextCursor cursor(document);
+    cursor.beginEditBlock();
+    if (where.insertAt < lines.size()) {
+        cursor.setPosition(lineStart(raw, where.insertAt));
+        cursor.insertText(line + QLatin1Char('\n'));
+    } else if (raw.isEmpty() || isBreak(raw.back())) {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(raw.isEmpty() ? line : line + QLatin1Char('\n'));
+    } else {
+        cursor.movePosition(QTextCursor::End);
+        cursor.insertText(QLatin1Char('\n') + line);
+    }
+    if (where.removeEmptyBefore) {
+        // The empty line before lies before the insertion: its place is unchanged.
+        cursor.setPosition(lineStart(raw, where.insertAt - 1));
+        cursor.deleteChar();
+    }
+    cursor.endEditBlock();
+}
+
+void TForm1::TodayMouseUp(Qt::MouseButton button)
+{
+    if (button == Qt::RightButton || st.ClickPending) {
+        Log(QStringLiteral("(Today Doubleclick Calendar Toggle)"));
+        if (Calendar1->isVisibleTo(this))
+            KalenderAus();
+        else
+            KalenderEin();
+        markModified();
+    }
+    startDoubleClickWindow();
+}
+
+void TForm1::MinimizeCalendarClick()
+{
+    Log(QStringLiteral("(Minimize Calendar Click)"));
+    KalenderAus();
+    st.Modified = true;
+}

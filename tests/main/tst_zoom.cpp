@@ -1,0 +1,212 @@
+// The window scaled to the screen and to the zoom step at start-up: every control where the
+// layout puts it, the zoom menu's marks and greyed items, the pinned size and a stored
+// position from another screen.
+#include "FormFixture.h"
+#include "ScreenScaling.h"
+#include "TabSet.h"
+#include "UxColorButton.h"
+
+#include <QAction>
+#include <QLineEdit>
+#include <QStackedWidget>
+
+namespace {
+
+const char *const zoomItems[] = {"Prozent50", "Prozent62", "Prozent75", "Prozent80",
+                                 "Prozent90", "Prozent100", "Prozent110"};
+
+TForm1 *startOn(FormFixture &f, const QSize &screen, const QString &zoom, const QPoint &stored = QPoint(20, 20))
+{
+    platform::setScreenSizeForTest(screen);
+    f.writeConfig();
+    QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
+    config[22] = zoom;
+    config[29] = QString::number(stored.x());
+    config[30] = QString::number(stored.y());
+    platform::writeAnsiLines(f.path(QStringLiteral("Config.QIV")), config);
+    return f.start();
+}
+
+QRect geometryOf(TForm1 *form, const QString &name) { return form->control<QWidget>(name)->geometry(); }
+
+} // namespace
+
+class TestZoom : public QObject {
+    Q_OBJECT
+private slots:
+    void windowFollowsTheLayout_data();
+    void windowFollowsTheLayout();
+    void zoomFromTheMenuRestarts_data();
+    void zoomFromTheMenuRestarts();
+    void sizeIsPinned();
+    void storedPositionOffTheScreen_data();
+    void storedPositionOffTheScreen();
+};
+
+void TestZoom::windowFollowsTheLayout_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QString>("applied");
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
+        for (int step = 0; step < screenscaling::ZoomStepCount; ++step) {
+            const QString zoom = QString::number(step);
+            QTest::addRow("%dx%d step %d", screen.width(), screen.height(), step)
+                << screen << zoom << screenscaling::fittingZoomIndex(screen, zoom);
+        }
+    }
+    QTest::newRow("1280x960 step 5") << QSize(1280, 960) << "5" << "5";
+}
+
+void TestZoom::windowFollowsTheLayout()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, zoom);
+    QFETCH(QString, applied);
+    FormFixture f;
+    TForm1 *form = startOn(f, screen, zoom);
+    QVERIFY(form);
+    QCOMPARE(form->st.ZoomIndex, applied);
+    const screenscaling::StartLayout s = screenscaling::startLayout(screen, applied);
+    const screenscaling::Layout &l = s.layout;
+    QCOMPARE(form->size(), l.window);
+    QCOMPARE(form->pos(), l.windowPos);
+    QCOMPARE(form->maximumSize().height(), l.maximum.height());
+    QCOMPARE(geometryOf(form, "Notebook1"), s.notebook);
+    QCOMPARE(geometryOf(form, "TabSet1"), s.tabSet);
+    QCOMPARE(geometryOf(form, "ScrollBar1"), s.scrollBar);
+    QCOMPARE(geometryOf(form, "SitePanel").topLeft(), s.sitePanel.topLeft());
+    QCOMPARE(geometryOf(form, "EditFind"), s.editFind);
+    QCOMPARE(geometryOf(form, "ImageX"), l.imageX);
+    QCOMPARE(geometryOf(form, "ImageMin"), l.imageMin);
+    QCOMPARE(geometryOf(form, "PanelConfig"), l.panelConfig);
+    QCOMPARE(geometryOf(form, "ImageFindButton"), l.findButton);
+    QCOMPARE(geometryOf(form, "ImageDownRight"), l.imageDownRight);
+    QCOMPARE(geometryOf(form, "ImageSaveButton"), l.saveButton);
+    for (int n = 2; n <= 20; ++n)
+        QCOMPARE(form->Site(n)->geometry(), s.siteButtons.at(n - 1));
+    // The open site's button stands at the selected offset.
+    QCOMPARE(form->Site(1)->x(), geometryOf(form, "SitePanel").x() + s.selectedSiteButtonOffset);
+    QCOMPARE(form->st.SiteButtonWidth, s.siteButtonWidth);
+
+    const std::pair<const char *, screenscaling::Logo> logos[] = {{"ImageLogo", screenscaling::Logo::Normal},
+                                                                  {"ImageLogoBig", screenscaling::Logo::Big},
+                                                                  {"ImageLogoSmall", screenscaling::Logo::Small},
+                                                                  {"ImageLogoMini", screenscaling::Logo::Mini}};
+    for (const auto &[name, variant] : logos)
+        QCOMPARE(form->control<QWidget>(QLatin1String(name))->isVisible(), variant == l.logo);
+    QCOMPARE(form->control<QWidget>(QStringLiteral("ImageConfigUp"))->isVisible(), l.bigConfigPictures);
+    QCOMPARE(form->control<QWidget>(QStringLiteral("ImageConfigUpMini"))->isVisible(), true);
+
+    // The marks show the step in force; greyed are the steps the screen rules out.
+    for (int tag = 0; tag < screenscaling::ZoomStepCount; ++tag) {
+        const QAction *item = form->control<QAction>(QLatin1String(zoomItems[tag]));
+        QCOMPARE(item->isChecked(), QString::number(tag) == applied);
+        const bool greyed = screenscaling::zoomItemDisabledByWidth(tag, screen.width())
+            || !screenscaling::zoomStepFits(screen, QString::number(tag));
+        QCOMPARE(item->isEnabled(), !greyed);
+    }
+    const QStringList log = form->logLines();
+    const int zoomLine = log.indexOf(QStringLiteral("(ZoomIndex = ") + applied);
+    QVERIFY(zoomLine > 0);
+    QCOMPARE(log.at(zoomLine + 1), QStringLiteral("(ScreenWidth2 = ") + QString::number(s.zoomScreen.width()));
+    QCOMPARE(log.at(zoomLine + 2), QStringLiteral("(ScreenHeight2 = ") + QString::number(s.zoomScreen.height()));
+    QCOMPARE(log.count(QStringLiteral("(Scale Both)")), screenscaling::creationScales(screen) ? 2 : 1);
+    // The whole window lies on the screen.
+    QVERIFY(QRect(QPoint(0, 0), screen).contains(form->geometry()));
+}
+
+void TestZoom::zoomFromTheMenuRestarts_data()
+{
+    QTest::addColumn<bool>("programThere");
+    QTest::newRow("restarted") << true;
+    QTest::newRow("program file missing") << false;
+}
+
+void TestZoom::zoomFromTheMenuRestarts()
+{
+    QFETCH(bool, programThere);
+    FormFixture f;
+    TForm1 *form = startOn(f, QSize(1280, 1024), QStringLiteral("5"), QPoint(100, 100));
+    QVERIFY(form);
+    if (programThere) {
+        QFile program(f.path(QStringLiteral("QIV.Exe")));
+        QVERIFY(program.open(QIODevice::WriteOnly));
+        program.write("#!/bin/sh\n");
+        program.close();
+        program.setPermissions(program.permissions() | QFile::ExeOwner);
+    }
+    const QSize before = form->size();
+    form->control<QAction>(QStringLiteral("Prozent80"))->trigger();
+    QCOMPARE(form->st.ZoomIndex, QStringLiteral("3"));
+    // The running window is not rescaled; its marks keep the step in force.
+    QCOMPARE(form->size(), before);
+    QVERIFY(form->control<QAction>(QStringLiteral("Prozent100"))->isChecked());
+    QVERIFY(!form->control<QAction>(QStringLiteral("Prozent80"))->isChecked());
+    const QStringList log = form->logLines();
+    QVERIFY(log.contains(QStringLiteral("(Restart)")));
+    QCOMPARE(log.last(), QStringLiteral("(Zoom Group End)"));
+    QCOMPARE(form->exitRequested(), programThere);
+    QCOMPARE(form->pos(), QPoint(20, 20));
+    if (programThere) {
+        // The new instance starts with the new step at 20, 20.
+        QVERIFY(!form->isVisible());
+        QCOMPARE(f.shell.calls().size(), 1);
+        const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
+        QCOMPARE(config.at(22), QStringLiteral("3"));
+        QCOMPARE(config.at(29), QStringLiteral("20"));
+        QCOMPARE(config.at(30), QStringLiteral("20"));
+    } else {
+        // This instance stays, and its window comes back.
+        QVERIFY(form->isVisible());
+        QCOMPARE(f.boxes.asked().size(), 1);
+    }
+}
+
+void TestZoom::sizeIsPinned()
+{
+    FormFixture f;
+    TForm1 *form = startOn(f, QSize(1024, 768), QStringLiteral("5"));
+    QVERIFY(form);
+    const QSize layout = form->size();
+    QCOMPARE(layout, form->layoutSize());
+    form->move(40, 50);
+    form->resize(500, 400);
+    QTRY_COMPARE(form->size(), layout);
+    QCOMPARE(form->pos(), QPoint(40, 50));
+    QVERIFY(form->logLines().contains(QStringLiteral("Form Resize")));
+    QCOMPARE(form->st.WindowLeft, 40);
+    QCOMPARE(form->st.WindowTop, 50);
+}
+
+void TestZoom::storedPositionOffTheScreen_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<QString>("zoom");
+    QTest::addColumn<QPoint>("stored");
+    QTest::addColumn<QPoint>("placed");
+    // The window of 100 % on 1280 x 1024 is 1129 x 851.
+    QTest::newRow("on the screen") << QSize(1280, 1024) << "5" << QPoint(100, 150) << QPoint(100, 150);
+    QTest::newRow("exit button past the right edge") << QSize(1280, 1024) << "5" << QPoint(1000, 20) << QPoint(151, 20);
+    QTest::newRow("beyond the screen") << QSize(1280, 1024) << "5" << QPoint(5000, 3000) << QPoint(20, 20);
+    QTest::newRow("left of the screen") << QSize(1280, 1024) << "5" << QPoint(-300, 20) << QPoint(0, 20);
+    QTest::newRow("above the screen") << QSize(1280, 1024) << "5" << QPoint(20, -40) << QPoint(20, 0);
+    QTest::newRow("from a larger screen") << QSize(1024, 768) << "5" << QPoint(600, 20) << QPoint(89, 20);
+    QTest::newRow("110% starts at the corner") << QSize(1280, 1024) << "6" << QPoint(300, 300) << QPoint(0, 0);
+}
+
+void TestZoom::storedPositionOffTheScreen()
+{
+    QFETCH(QSize, screen);
+    QFETCH(QString, zoom);
+    QFETCH(QPoint, stored);
+    QFETCH(QPoint, placed);
+    FormFixture f;
+    TForm1 *form = startOn(f, screen, zoom, stored);
+    QVERIFY(form);
+    QCOMPARE(form->pos(), placed);
+    QCOMPARE(QPoint(form->st.WindowLeft, form->st.WindowTop), placed);
+}
+
+QTEST_MAIN(TestZoom)
+#include "tst_zoom.moc"
