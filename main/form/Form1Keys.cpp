@@ -70,6 +70,10 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         handled();
         MenueFindClick();
         break;
+    case Qt::Key_F5:
+        handled();
+        ButtonPreviewClick();
+        break;
     case Qt::Key_F12:
         handled();
         ImageMinClick();
