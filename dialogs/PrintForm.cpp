@@ -27,6 +27,12 @@ QPushButton *addButton(QWidget *form, const char *name, const QString &caption, 
     return button;
 }
 
+// The class library's box when there is no printer to print on or to set up.
+void reportNoPrinter(QWidget *parent)
+{
+    platform::errorBox(QStringLiteral("Es ist kein Standarddrucker ausgewählt."), parent);
+}
+
 } // namespace
 
 TPrintForm::TPrintForm(QWidget *parent)
@@ -119,7 +125,7 @@ bool TPrintForm::PrintStrings(const QStringList &lines)
         platform::errorBox(QStringLiteral("Error Printing text."), this);
         return true;
     case platform::PrintOutcome::NoPrinter:
-        platform::errorBox(QStringLiteral("Es ist kein Standarddrucker ausgewählt."), this);
+        reportNoPrinter(this);
         return false;
     }
     return false;
@@ -134,6 +140,13 @@ void TPrintForm::PrintButtonClick()
 
 void TPrintForm::PrintAbortClick() { reject(); }
 
-void TPrintForm::ButtonSetupClick() { platform::printerSetup(this); }
+void TPrintForm::ButtonSetupClick()
+{
+    if (!platform::printerInstalled()) {
+        reportNoPrinter(this);
+        return;
+    }
+    platform::printerSetup(this);
+}
 
 } // namespace dialogs

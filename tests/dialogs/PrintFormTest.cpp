@@ -258,23 +258,24 @@ private slots:
         QVERIFY(m_boxes.asked().isEmpty());
     }
 
-    // Without any printer, F5 and the print button say so and the preview stays open.
+    // Without any printer, printing and its setup say so and the preview stays open.
     void noPrinterKeepsThePreviewOpen_data()
     {
-        QTest::addColumn<bool>("key");
-        QTest::newRow("F5") << true;
-        QTest::newRow("print button") << false;
+        QTest::addColumn<QString>("action");
+        QTest::newRow("Ctrl+F5") << "F5";
+        QTest::newRow("print button") << "PrintButton";
+        QTest::newRow("setup button") << "ButtonSetup";
     }
 
     void noPrinterKeepsThePreviewOpen()
     {
-        QFETCH(bool, key);
+        QFETCH(QString, action);
         bool open = false;
         QVERIFY(call().run([&](QWidget *form) {
-            if (key)
+            if (action == QLatin1String("F5"))
                 QTest::keyClick(preview(form), Qt::Key_F5, Qt::ControlModifier);
             else
-                QTest::mouseClick(button(form, "PrintButton"), Qt::LeftButton);
+                QTest::mouseClick(button(form, qPrintable(action)), Qt::LeftButton);
             open = form->isVisible();
         }));
         QVERIFY(open);

@@ -130,7 +130,8 @@ private slots:
             "\\pard\\qc\\cf1\\f1 mitte\\par\n}");
         QTextDocument doc;
         QVERIFY(platform::readRtf(rtf, &doc));
-        QCOMPARE(doc.toPlainText(), QStringLiteral("Grüße € fett\nmitte"));
+        // The last paragraph mark begins an empty last line.
+        QCOMPARE(doc.toPlainText(), QStringLiteral("Grüße € fett\nmitte\n"));
         QCOMPARE(doc.begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
         const QTextCharFormat blue = doc.begin().next().begin().fragment().charFormat();
         QCOMPARE(blue.foreground().color(), QColor(0, 0, 255));
