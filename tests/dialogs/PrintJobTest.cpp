@@ -135,7 +135,16 @@ private slots:
         QVERIFY(expected.size() >= 3);
         QString lastSeen;
         const QList<QStringList> printed = waitForPrintedPages(marker, &lastSeen);
-        QVERIFY2(!printed.isEmpty(), qPrintable(QStringLiteral("no PDF of the job; last file seen: ") + lastSeen));
+        if (printed.isEmpty()) {
+            // What the scheduler and the back end said about the job.
+            QString logs;
+            for (const QString &name : {QStringLiteral("/log/error_log"), QStringLiteral("/log/cups-pdf-QIVTest_log")}) {
+                QFile log(cupsDir() + name);
+                if (log.open(QIODevice::ReadOnly))
+                    logs += QString::fromUtf8(log.readAll().right(4000));
+            }
+            QFAIL(qPrintable(QStringLiteral("no PDF of the job; last file seen: ") + lastSeen + QLatin1Char('\n') + logs));
+        }
         QCOMPARE(printed.size(), expected.size());
         for (qsizetype p = 0; p < expected.size(); ++p)
             QCOMPARE(printed[p], expected[p]);

@@ -62,7 +62,8 @@ for i in $(seq 1200); do
   [ -n "$text" ] && break
   sleep 0.1
 done
-[ -n "$text" ] || fail "no printed PDF with the site's text"
+[ -n "$text" ] || fail "no printed PDF with the site's text; the scheduler's log ends:
+$(tail -n 30 "$QIV_CUPS_DIR/log/error_log" 2>/dev/null)"
 expect() {
   printf '%s\n' "$text" | sed 's/^ *//; s/ *$//; s/  */ /g' | grep -q -x -F -- "$1" ||
     fail "the printed pages lack the line '$1'; they hold:

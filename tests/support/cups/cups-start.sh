@@ -78,6 +78,8 @@ done
 lpadmin -p QIVTest -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1 | grep -v -i deprecat || true
 # The pdftocairo renderer keeps the text of the pages readable for pdftotext.
 lpadmin -p QIVTest -o pdftops-renderer-default=pdftocairo
+# A job whose back end fails once (a loaded machine) is tried again instead of stopping the queue.
+lpadmin -p QIVTest -o printer-error-policy=retry-current-job
 lpadmin -d QIVTest
 lpstat -p QIVTest >/dev/null
 echo "CUPS scheduler ready in $dir"
