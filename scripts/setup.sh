@@ -13,6 +13,7 @@ packages="
   xvfb xauth xdotool x11-utils
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev
+  cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils
 "
 missing=""
 for p in $packages; do

@@ -164,6 +164,11 @@ public:
     void PopupRichTextPopup();
     platform::RichEdit *popupField() const;
 
+    // --- printing
+    void ButtonPreviewClick();
+    void MenueFeldDruckenClick();
+    void callPrintIt(const QString &printMode);
+
     // --- keys in the note fields
     // True when the key was handled and is not to reach the field.
     bool Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key);

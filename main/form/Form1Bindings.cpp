@@ -53,6 +53,8 @@ void TForm1::bindEvents()
     onField("MenueAllesmarkieren", [](platform::RichEdit *f) { f->selectAll(); });
     onItem("MenueAllesSpielen", [this] { MenueAllesSpielenClick(); });
     onItem("MenueLinkStarten", [this] { MenueLinkStartenClick(); });
+    onItem("MenueFeldDrucken", [this] { MenueFeldDruckenClick(); });
+    onItem("MenuePrint", [this] { ButtonPreviewClick(); });
 
     // The search.
     connect(EditFind, &QLineEdit::textChanged, this, [this] { EditFindChange(); });
@@ -111,7 +113,7 @@ void TForm1::bindEvents()
     onSiteItem("ClearSite1", [this](TUxColorButton *b) { ClearClick(b); });
     onSiteItem("MoveUp1", [this](TUxColorButton *) { MoveSiteUpClick(); });
     onSiteItem("MoveDown1", [this](TUxColorButton *) { MoveSiteDownClick(); });
-    onSiteItem("Print1", [](TUxColorButton *) {});
+    onSiteItem("Print1", [this](TUxColorButton *) { ButtonPreviewClick(); });
     onItem("Rename1", [this] {
         if (TabSet1->tabIndex() >= 0 && TabSet1->tabIndex() <= 5)
             RenamePage();

@@ -100,6 +100,10 @@ void TForm1::FormKeyDown(QKeyEvent *event)
         handled();
         LaunchConfigs(QStringLiteral("Backup"));
         break;
+    case Qt::Key_F5:
+        handled();
+        ButtonPreviewClick();
+        break;
     case Qt::Key_F12:
         handled();
         ImageMinClick();
