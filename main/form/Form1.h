@@ -26,6 +26,9 @@ namespace platform {
 class RichEdit;
 class TabSet;
 }
+namespace skinfiles {
+struct SkinFile;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -195,6 +198,8 @@ private:
     void FormCreate();
     void buildDesign();
     void buildMenus();
+    void showDesignPictures();
+    void showSkinPicture(const skinfiles::SkinFile &file, const QImage &image);
     void bindEvents();
     void setGermanTexts();
     void creationScaling();

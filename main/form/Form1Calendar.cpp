@@ -43,9 +43,3 @@ void TForm1::TodayClick()
     st.TodayYear = today.year();
     MonatClick();
 }
-
-void TForm1::MakeSkin()
-{
-    Log(QStringLiteral("(Make Skin)"));
-    Log(QStringLiteral("(Make Skin End)"));
-}
