@@ -49,6 +49,7 @@ until "$probe" "$skin" "$X" "$Y" $points > "$folder/probe.txt" 2>&1; do
   [ $tries -lt 80 ] || { cat "$folder/probe.txt"; fail "skin pictures not where the layout puts them (window $X,$Y ${W}x$H)"; }
   sleep 0.25
 done
+grep 'not compared' "$folder/probe.txt" || true
 xdotool windowfocus --sync "$window" key Escape
 status=0
 wait "$pid" || status=$?
