@@ -1,5 +1,7 @@
 #include "DialogFrame.h"
 
+#include <QApplication>
+
 namespace dialogs {
 
 DialogLanguage dialogLanguage(const QString &name)
@@ -29,6 +31,18 @@ void makeTopmost(QWidget *dialog)
 {
     // Before the first show this changes only the flags; the window keeps its geometry.
     dialog->setWindowFlag(Qt::WindowStaysOnTopHint, true);
+}
+
+void ensureApplication()
+{
+    if (QCoreApplication::instance())
+        return;
+    // Qt keeps references to the arguments for the application's whole life.
+    static int argc = 1;
+    static char name[] = "QIVDLL";
+    static char *argv[] = {name, nullptr};
+    static QApplication *own = new QApplication(argc, argv);
+    Q_UNUSED(own);
 }
 
 } // namespace dialogs

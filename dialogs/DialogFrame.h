@@ -25,13 +25,22 @@ QFont designFont(int pixelSize = DesignFontPixels);
 // Makes a dialog that is not shown yet a topmost window; its place and size stay as they are.
 void makeTopmost(QWidget *dialog);
 
+// The library uses its caller's application object; a caller without one (a program that does
+// not use Qt) gets the library's own, made at the first call and kept for the process.
+void ensureApplication();
+
+// Comes first in a frame, so that the application exists before the dialog is made.
+struct ApplicationReady {
+    ApplicationReady() { ensureApplication(); }
+};
+
 // Owns the dialog of one unit for the length of one export call.
 template <class Dialog>
-class ModalFrame {
+class ModalFrame : private ApplicationReady {
 public:
     template <class... Args>
     explicit ModalFrame(Args &&...args)
-        : m_dialog(std::make_unique<Dialog>(std::forward<Args>(args)...)), m_previous(s_shown)
+        : ApplicationReady(), m_dialog(std::make_unique<Dialog>(std::forward<Args>(args)...)), m_previous(s_shown)
     {
         s_shown = m_dialog.get();
     }

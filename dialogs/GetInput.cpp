@@ -1,6 +1,7 @@
 #include "GetInput.h"
 
 #include "BoundaryText.h"
+#include "DialogFrame.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -101,6 +102,7 @@ QString getInput(const QString &language, const QString &oldName, const QString 
 extern "C" void GetInput(const char *Language, const QivShortText *OldName, const QivShortText *FieldFontName,
                          bool OnTop, QivShortText *NewName)
 {
+    dialogs::ensureApplication();
     boundary::writeShort(NewName, dialogs::getInput(boundary::fromText(Language), boundary::fromShort(OldName),
                                                     boundary::fromShort(FieldFontName), OnTop));
 }

@@ -18,7 +18,7 @@ typedef struct QivShortText {
 
 typedef intptr_t QivWindowHandle;
 
-#if defined(QIVDLL_BUILDING)
+#if defined(__GNUC__)
 #define QIVDLL_EXPORT __attribute__((visibility("default")))
 #else
 #define QIVDLL_EXPORT

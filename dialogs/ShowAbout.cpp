@@ -1,6 +1,7 @@
 #include "ShowAbout.h"
 
 #include "BoundaryText.h"
+#include "DialogFrame.h"
 #include "Makers.h"
 #include "StartWebAdress.h"
 
@@ -257,6 +258,7 @@ void showAbout(const QString &language, const QString &versionText, const QStrin
 extern "C" void ShowAbout(const char *Language, const QivShortText *VersionText, const QivShortText *BrowserMode,
                           bool OnTop)
 {
+    dialogs::ensureApplication();
     dialogs::showAbout(boundary::fromText(Language), boundary::fromShort(VersionText),
                        boundary::fromShort(BrowserMode), OnTop);
 }

@@ -1,6 +1,7 @@
 #include "StartWebAdress.h"
 
 #include "BoundaryText.h"
+#include "DialogFrame.h"
 #include "Shell.h"
 
 namespace dialogs {
@@ -19,6 +20,7 @@ void startWebAddress(const QString &address, bool forceShell, const QString &bro
 extern "C" void StartWebAdress(const char *Address, bool ForceShell, const QivShortText *BrowserMode,
                                QivWindowHandle OwnerWindow)
 {
+    dialogs::ensureApplication();
     dialogs::startWebAddress(boundary::fromText(Address), ForceShell, boundary::fromShort(BrowserMode),
                              OwnerWindow);
 }

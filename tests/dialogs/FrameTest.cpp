@@ -54,15 +54,14 @@ private slots:
 
 void FrameTest::exportsByName()
 {
-    Dl_info info{};
-    QVERIFY(dladdr(reinterpret_cast<void *>(&GetInput), &info) && info.dli_fname);
-    const QString path = QString::fromLocal8Bit(info.dli_fname);
-    QVERIFY2(path.endsWith(QLatin1String("/QIV/System/QIVDLL.so")), qPrintable(path));
-
-    void *library = dlopen(info.dli_fname, RTLD_NOW | RTLD_NOLOAD);
-    QVERIFY(library);
+    // The shipped library, as the loader binds it for QIV.
+    void *library = dlopen(QIVDLL_PATH, RTLD_NOW | RTLD_LOCAL);
+    QVERIFY2(library, dlerror());
     for (const char *name : {"Backup", "StartHelp", "ConfigIt", "PrintIt", "StartWebAdress", "GetInput", "ShowAbout"})
         QVERIFY2(dlsym(library, name), name);
+    // Our own code stays inside: no hook or helper of the dialogs is reachable by name.
+    for (const char *name : {"_ZN7dialogs17ensureApplicationEv", "_ZN8platform12encodeAnsiERK7QString"})
+        QVERIFY2(!dlsym(library, name), name);
     dlclose(library);
 }
 
