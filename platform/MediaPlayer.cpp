@@ -6,6 +6,12 @@
 #include <QMediaPlayer>
 #include <QUrl>
 
+#include <cerrno>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 namespace platform {
 
 namespace {
@@ -17,7 +23,9 @@ void recordCall(MediaAction action, const QString &fileName)
         activeHook->record({action, fileName});
 }
 
-// Why a file cannot be handed to the back end, or an empty text when it can.
+// Why a file cannot be handed to the back end, or an empty text when it can. The file is
+// opened without blocking and must be a regular file: a FIFO or a device would keep the open
+// (or the back end) waiting for a writer for ever.
 QString unreadableReason(const QString &path)
 {
     if (path.isEmpty())
@@ -25,12 +33,13 @@ QString unreadableReason(const QString &path)
     const QFileInfo info(path);
     if (!info.exists())
         return QStringLiteral("Resource not found.");
-    if (info.isDir())
-        return QStringLiteral("Not a file.");
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
-        return file.errorString();
-    return QString();
+    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
+    if (fd < 0)
+        return QString::fromLocal8Bit(std::strerror(errno));
+    struct stat status {};
+    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
+    ::close(fd);
+    return regular ? QString() : QStringLiteral("Not a file.");
 }
 } // namespace
 

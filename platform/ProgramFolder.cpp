@@ -41,9 +41,8 @@ void setProgramDirForTest(const QString &folder)
 QString windowsFolder()
 {
     const QByteArray windir = qgetenv("WINDIR");
-    if (!windir.isEmpty())
-        return QString::fromLocal8Bit(windir);
-    return QStringLiteral("/tmp");
+    // No stand-in such as /tmp: a folder that every user can write is no Windows folder.
+    return QString::fromLocal8Bit(windir);
 }
 
 QSize screenSize()

@@ -11,7 +11,7 @@ namespace platform {
 QString programDir();
 void setProgramDirForTest(const QString &folder);
 
-// The Windows folder: $WINDIR when set, else "/tmp"; no trailing "/".
+// The Windows folder: $WINDIR; empty when it is not set.
 QString windowsFolder();
 
 // The primary screen's size in pixels; tests choose one.

@@ -55,6 +55,13 @@ bool TrayIcon::add(const TrayIconRecord &record)
     return true;
 }
 
+bool TrayIcon::isReachable() const
+{
+    if (activeHook)
+        return m_added && activeHook->trayAvailable;
+    return m_shown != nullptr && QSystemTrayIcon::isSystemTrayAvailable();
+}
+
 bool TrayIcon::deleteIcon(const TrayIconRecord &record)
 {
     request(TrayRequestKind::Delete, record);

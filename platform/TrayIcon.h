@@ -42,6 +42,9 @@ public:
     bool isAdded() const { return m_added; }
     // Really shown in a notification area (never while a TrayTestHook is installed).
     bool isShown() const { return m_shown != nullptr; }
+    // The icon is added and stands where the user can press it: a window hidden to the tray
+    // can come back. False on a desktop without a notification area.
+    bool isReachable() const;
     const TrayIconRecord &record() const { return m_record; }
     const QList<TrayRequest> &requests() const { return m_requests; }
 
@@ -69,6 +72,8 @@ public:
 
     const QList<TrayRequest> &requests() const { return m_requests; }
     void clear() { m_requests.clear(); }
+    // Whether the desktop the tests stand for has a notification area.
+    bool trayAvailable = true;
     // The added icon with this identifier reports a press; false when there is none.
     bool pressLeft(int identifier);
     bool pressRight(int identifier);

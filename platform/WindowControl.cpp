@@ -51,9 +51,14 @@ void setTaskbarButtonShown(QWidget *window, bool shown)
         return;
     // Desktops leave tool windows out of the task bar.
     const bool wasVisible = window->isVisible();
+    // A window that has a place keeps it. A new one is not given one: a position set before
+    // the first show counts as the user's, and the desktop would put the client area there,
+    // with the title bar above the screen.
+    const bool placed = wasVisible || window->testAttribute(Qt::WA_Moved);
     const QRect where = window->geometry();
     window->setWindowFlags((window->windowFlags() & ~Qt::WindowType_Mask) | (shown ? Qt::Window : Qt::Tool));
-    window->setGeometry(where);
+    if (placed)
+        window->setGeometry(where);
     if (wasVisible)
         window->show();
 }

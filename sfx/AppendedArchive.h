@@ -43,7 +43,7 @@ struct PlannedMember {
 
 enum class PlanOutcome {
     Unpack,     // members holds every member in archive order (possibly none)
-    NotANumber, // the trailer's digits are no decimal number: the launcher ends silently
+    NotANumber, // the trailer's digits are no decimal number: the file is damaged or cut short
     Refused,    // the archive is damaged or hostile; refusal says why
 };
 

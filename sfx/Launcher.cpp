@@ -4,10 +4,13 @@
 #include "AppendedArchive.h"
 #include "ProgramFolder.h"
 #include "Shell.h"
+#include "UnpackFolder.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+
+#include <climits>
 
 namespace sfx {
 
@@ -30,6 +33,16 @@ private:
 
 [[noreturn]] void fail(const QString &message) { throw ProgramEnd{1, message}; }
 
+[[noreturn]] void refuseArchive(const QFile &archive, const QString &why)
+{
+    fail(QStringLiteral("refused the archive in %1: %2").arg(archive.fileName(), why));
+}
+
+QString memberFileName(const PlannedMember &member)
+{
+    return platform::decodeAnsi(QByteArray::fromStdString(member.memberName));
+}
+
 void copyBytes(QFile &from, QFile &to, int64_t count)
 {
     constexpr int64_t chunk = 64 * 1024;
@@ -46,16 +59,22 @@ void copyBytes(QFile &from, QFile &to, int64_t count)
 
 } // namespace
 
-QString unpackFolder(const LauncherState &state) { return state.WindowsFolder + QStringLiteral("/Sfx"); }
-
 int runLauncher(LauncherState &state, const QString &programFile)
 {
     state.WindowsFolder = platform::windowsFolder();
-    const QString folder = unpackFolder(state);
-    if (!FolderExists(folder) && !QDir().mkdir(folder))
-        fail(QStringLiteral("cannot create the folder %1").arg(folder));
     state.ExtractedFiles.clear();
-    ExtractArchive(state, programFile, folder);
+    // The whole archive is judged before anything is made on disk, so a refused one leaves
+    // nothing behind.
+    QFile archive(programFile);
+    if (!archive.open(QIODevice::ReadOnly))
+        fail(QStringLiteral("cannot open %1: %2").arg(programFile, archive.errorString()));
+    const ArchivePlan plan = checkedPlan(archive);
+    const PreparedFolder prepared = prepareUnpackFolder(state.WindowsFolder);
+    if (prepared.path.isEmpty())
+        fail(prepared.failure);
+    const QString folder = prepared.path;
+    ExtractArchive(state, archive, plan, folder);
+    archive.close();
     if (RunAndWait(folder + QLatin1Char('/') + SetupProgram)) {
         for (const QString &name : std::as_const(state.ExtractedFiles))
             QFile::remove(folder + QLatin1Char('/') + name);
@@ -65,24 +84,32 @@ int runLauncher(LauncherState &state, const QString &programFile)
     return 0;
 }
 
-void ExtractArchive(LauncherState &state, const QString &programFile, QString targetFolder)
+ArchivePlan checkedPlan(QFile &archive)
 {
-    if (!targetFolder.endsWith(QLatin1Char('/')))
-        targetFolder += QLatin1Char('/');
-    QFile archive(programFile);
-    if (!archive.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot open %1: %2").arg(programFile, archive.errorString()));
     FileSource source(archive);
     const ArchivePlan plan = planArchive(source);
     switch (plan.outcome) {
     case PlanOutcome::NotANumber:
-        throw ProgramEnd{0, QString()};
+        refuseArchive(archive, QStringLiteral("its trailer holds no first-header offset (the file is damaged or cut short)"));
     case PlanOutcome::Refused:
-        fail(QStringLiteral("refused the archive in %1: %2")
-                 .arg(programFile, QString::fromStdString(plan.refusal)));
+        refuseArchive(archive, QString::fromStdString(plan.refusal));
     case PlanOutcome::Unpack:
         break;
     }
+    for (const PlannedMember &member : plan.members) {
+        // Characters above 0x7F take two or three bytes here, so a name that fits the
+        // header may still not fit a folder entry.
+        if (QFile::encodeName(memberFileName(member)).size() > NAME_MAX)
+            refuseArchive(archive, QStringLiteral("the member name %1 is too long for a file name")
+                       .arg(memberFileName(member).left(40) + QStringLiteral("...")));
+    }
+    return plan;
+}
+
+void ExtractArchive(LauncherState &state, QFile &archive, const ArchivePlan &plan, QString targetFolder)
+{
+    if (!targetFolder.endsWith(QLatin1Char('/')))
+        targetFolder += QLatin1Char('/');
     for (const PlannedMember &member : plan.members)
         ExtractMember(state, archive, member, targetFolder);
 }
@@ -90,7 +117,7 @@ void ExtractArchive(LauncherState &state, const QString &programFile, QString ta
 void ExtractMember(LauncherState &state, QFile &archive, const PlannedMember &member,
                    const QString &targetFolder)
 {
-    const QString name = platform::decodeAnsi(QByteArray::fromStdString(member.memberName));
+    const QString name = memberFileName(member);
     state.ExtractedFiles.append(name);
     const QString path = targetFolder + name;
     // Replace by removing first: a link or a second name of another file loses only itself,
@@ -119,6 +146,5 @@ bool RunAndWait(const QString &program)
     return started;
 }
 
-bool FolderExists(const QString &path) { return QFileInfo(path).isDir(); }
 
 } // namespace sfx

@@ -1,7 +1,9 @@
 #pragma once
-// The setup launcher: unpacks the archive appended to its own program file into the folder
-// Sfx below the Windows folder, runs "setup.exe" from there, waits for it and removes what
-// it unpacked.
+// The setup launcher: unpacks the archive appended to its own program file into its unpack
+// folder (UnpackFolder.h), runs "setup.exe" from there, waits for it and removes what it
+// unpacked.
+
+#include "AppendedArchive.h"
 
 #include <QString>
 #include <QStringList>
@@ -10,29 +12,29 @@ class QFile;
 
 namespace sfx {
 
-struct PlannedMember;
-
 struct LauncherState {
     QString WindowsFolder;
     QStringList ExtractedFiles; // member names in archive order, one per member written
 };
 
-// Ends the program before its last step: silently with exit code 0, or with a message for
-// standard error and a non-zero exit code.
+// Ends the program before its last step, with a message for standard error and a non-zero
+// exit code.
 struct ProgramEnd {
     int exitCode = 0;
     QString message;
 };
 
-QString unpackFolder(const LauncherState &state);
-
 // The program block; returns the exit code or throws ProgramEnd.
 int runLauncher(LauncherState &state, const QString &programFile);
 
-// Unpacks every member of the archive at the end of programFile into targetFolder; throws
-// ProgramEnd when the trailer is no number (silent), or the archive is refused or cannot
+// Reads and judges the whole archive at the end of the open program file before anything is
+// written: a damaged trailer, numbers that do not add up, a name with folder parts or one
+// too long for a file name end the program with a refusal (ProgramEnd).
+ArchivePlan checkedPlan(QFile &archive);
+
+// Unpacks every member of the plan into targetFolder; throws ProgramEnd when a member cannot
 // be read or written.
-void ExtractArchive(LauncherState &state, const QString &programFile, QString targetFolder);
+void ExtractArchive(LauncherState &state, QFile &archive, const ArchivePlan &plan, QString targetFolder);
 
 // Writes one member's file into targetFolder (ending in "/"), replacing a file of that name,
 // and records its name.
@@ -42,7 +44,5 @@ void ExtractMember(LauncherState &state, QFile &archive, const PlannedMember &me
 // Starts the program (made executable first) in its own folder and waits for its end;
 // true when it was started.
 bool RunAndWait(const QString &program);
-
-bool FolderExists(const QString &path);
 
 } // namespace sfx

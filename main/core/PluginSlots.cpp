@@ -2,11 +2,25 @@
 
 #include <QFileInfo>
 
+#include <unistd.h>
+
 namespace pluginslots {
 
 namespace {
 bool exists(const QString &path) { return !path.isEmpty() && QFileInfo::exists(path); }
 bool isFile(const QString &path) { return !path.isEmpty() && QFileInfo(path).isFile(); }
+
+// A program that others could have planted is no default: the folder must be named, belong
+// to the system or to the running user, and be writable by its owner alone.
+bool isPrivateFolder(const QString &folder)
+{
+    if (folder.isEmpty())
+        return false;
+    const QFileInfo info(folder);
+    const auto othersWrite = QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    const uint owner = info.ownerId();
+    return info.isDir() && (owner == 0 || owner == ::geteuid()) && !(info.permissions() & othersWrite);
+}
 } // namespace
 
 bool TargetLooksValid(const QString &target)
@@ -42,8 +56,9 @@ void TestPlugins(configfile::PluginSlots &plugins, const QString &programDir, co
     fillName(plugins[0].flag, QStringLiteral("0"));
     if (plugins[0].target.isEmpty()) {
         const QString own = folder + QStringLiteral("Calculator.exe");
-        const QString system = windowsFolder.left(260) + QStringLiteral("/Calc.exe");
-        plugins[0].target = isFile(own) ? own : (isFile(system) ? system : own);
+        const QString windows = windowsFolder.left(260);
+        const QString system = windows + QStringLiteral("/Calc.exe");
+        plugins[0].target = isFile(own) || !isPrivateFolder(windows) || !isFile(system) ? own : system;
     }
     fillSimple(1, QStringLiteral("E-Mail Plugin"), folder + QStringLiteral("E-Mail.exe"));
     fillSimple(2, QStringLiteral("Kesto-Timer"), folder + QStringLiteral("Kesto-Timer.exe"));

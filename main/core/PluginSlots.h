@@ -10,7 +10,8 @@ namespace pluginslots {
 // "FTP" in any letter case (only a to z count as letters).
 bool TargetLooksValid(const QString &target);
 
-// Fills empty plugins from the default table.
+// Fills empty plugins from the default table. Slot 1 falls back to the calculator of the
+// Windows folder only when that folder is given and no one but its owner can write it.
 void TestPlugins(configfile::PluginSlots &plugins, const QString &programDir, const QString &windowsFolder,
                  const QString &supportMailAddress, const QString &homePageAddress);
 

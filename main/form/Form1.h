@@ -219,6 +219,7 @@ private:
     void walkSites(int step);
     class SearchSites;
     void minimizeApplication();
+    bool trayHoldsTheWindow() const;
     void restoreApplication();
     void startDoubleClickWindow();
     QString pluginTargetOf(int slot) const;

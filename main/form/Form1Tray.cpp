@@ -26,9 +26,18 @@ void TForm1::MakeTrayOrBar()
         platform::setTaskbarButtonShown(this, true);
         m_trayIcon->deleteIcon(TrayIconData);
     } else if (st.TrayMode == QLatin1String("1")) {
-        platform::setTaskbarButtonShown(this, false);
         ShowIcon();
+        if (trayHoldsTheWindow())
+            platform::setTaskbarButtonShown(this, false);
+        else
+            Log(QStringLiteral("(No Tray Area: Taskbar Button Kept)"));
     }
+}
+
+bool TForm1::trayHoldsTheWindow() const
+{
+    // Without a notification area a window hidden to the tray could not come back.
+    return st.TrayMode == QLatin1String("1") && m_trayIcon->isReachable();
 }
 
 void TForm1::minimizeApplication()
@@ -37,7 +46,7 @@ void TForm1::minimizeApplication()
         return;
     m_appMinimized = true;
     // In the tray there is no task-bar button to come back by: the window goes away whole.
-    if (st.TrayMode == QLatin1String("1"))
+    if (trayHoldsTheWindow())
         hide();
     else
         showMinimized();
@@ -78,7 +87,7 @@ void TForm1::ImageMinClick()
     Save(this);
     minimizeApplication();
     st.MinimizedToTray = true;
-    if (st.TrayMode == QLatin1String("1"))
+    if (trayHoldsTheWindow())
         platform::setTaskbarButtonShown(this, false);
 }
 
@@ -88,7 +97,7 @@ void TForm1::MenueOpenClick()
     restoreApplication();
     st.MinimizedToTray = false;
     move(st.WindowLeft, st.WindowTop);
-    if (st.TrayMode == QLatin1String("1"))
+    if (trayHoldsTheWindow())
         platform::setTaskbarButtonShown(this, false);
 }
 
@@ -106,7 +115,7 @@ void TForm1::TrayIconLeftPressed()
     move(st.WindowLeft, st.WindowTop);
     st.WindowLeft = 20;
     st.WindowTop = 20;
-    if (st.TrayMode == QLatin1String("1"))
+    if (trayHoldsTheWindow())
         platform::setTaskbarButtonShown(this, false);
     platform::bringToFront(this);
     Log(QStringLiteral("(Left Click On Icon)"));

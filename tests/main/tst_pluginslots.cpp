@@ -5,6 +5,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using namespace pluginslots;
 
 namespace {
@@ -25,6 +27,8 @@ private slots:
     void firstFillWithoutPlugins();
     void fillWithPlugins();
     void refillRules();
+    void calculatorFallback_data();
+    void calculatorFallback();
 };
 
 void TestPluginSlots::targetLooksValid_data()
@@ -114,6 +118,40 @@ void TestPluginSlots::refillRules()
     QVERIFY(plugins[8].name.isEmpty());
     QVERIFY(plugins[8].target.isEmpty());
     QCOMPARE(plugins[2].target, QStringLiteral("/my/timer"));
+}
+
+void TestPluginSlots::calculatorFallback_data()
+{
+    QTest::addColumn<bool>("windowsNamed");
+    QTest::addColumn<int>("folderMode"); // of the Windows folder
+    QTest::addColumn<bool>("systemCalculator");
+    QTest::addColumn<bool>("expectSystem");
+    QTest::newRow("private folder with the calculator") << true << 0755 << true << true;
+    QTest::newRow("private folder without it") << true << 0755 << false << false;
+    QTest::newRow("no Windows folder") << false << 0755 << true << false;
+    QTest::newRow("folder writable by others") << true << 01777 << true << false;
+    QTest::newRow("folder writable by the group") << true << 0775 << true << false;
+}
+
+void TestPluginSlots::calculatorFallback()
+{
+    QFETCH(bool, windowsNamed);
+    QFETCH(int, folderMode);
+    QFETCH(bool, systemCalculator);
+    QFETCH(bool, expectSystem);
+    QTemporaryDir program;
+    QTemporaryDir windows;
+    const QString dir = program.path() + QLatin1Char('/');
+    if (systemCalculator)
+        touch(windows.filePath(QStringLiteral("Calc.exe")));
+    QCOMPARE(::chmod(QFile::encodeName(windows.path()).constData(), mode_t(folderMode)), 0);
+    // Without a Windows folder nothing may stand in for it, the shared temporary folder least.
+    const QString windowsFolder = windowsNamed ? windows.path() : QString();
+
+    configfile::PluginSlots plugins{};
+    TestPlugins(plugins, dir, windowsFolder, QString(), QString());
+    QCOMPARE(plugins[0].target, expectSystem ? windows.path() + QStringLiteral("/Calc.exe")
+                                             : dir + QStringLiteral("Plugins/Calculator.exe"));
 }
 
 QTEST_APPLESS_MAIN(TestPluginSlots)

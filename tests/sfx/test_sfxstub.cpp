@@ -1,162 +1,24 @@
-// The built launcher run as a process on archives made here, with its Windows folder in a
-// temporary folder. The installer of these archives is a shell script that records that it
-// ran, from which folder, and a copy of what it found there.
+// The built launcher run as a process on archives made here: what it unpacks and runs, what
+// it refuses, and the packing tool.
 
-#include "ArchiveBuilder.h"
+#include "LauncherFixture.h"
 
-#include <QDir>
-#include <QDirIterator>
-#include <QFile>
-#include <QProcess>
-#include <QTemporaryDir>
-#include <QTest>
-
+#include <sys/stat.h>
 #include <unistd.h>
 
-namespace {
-
-using Members = QList<QPair<QByteArray, QByteArray>>; // name in Windows-1252, data
-using Files = QMap<QString, QByteArray>;
-
-QByteArray launcherBytes()
-{
-    static const QByteArray bytes = [] {
-        QFile file(QStringLiteral(SFXSTUB_PATH));
-        return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-    }();
-    return bytes;
-}
-
-QByteArray installer(const QByteArray &ending = "exit 0")
-{
-    return "#!/bin/sh\n"
-           "pwd -P > \"$SFX_TEST_RECORD/cwd\"\n"
-           "mkdir \"$SFX_TEST_RECORD/seen\"\n"
-           "for f in *; do\n"
-           "  if [ -d \"$f\" ]; then mkdir \"$SFX_TEST_RECORD/seen/$f\";\n"
-           "  else cp \"$f\" \"$SFX_TEST_RECORD/seen/\"; fi\n"
-           "done\n"
-           + ending + "\n";
-}
-
-const QByteArray OtherScript = "#!/bin/sh\ntouch \"$SFX_TEST_RECORD/other-ran\"\n";
-
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-}
-
-bool writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    return file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size();
-}
-
-QByteArray allByteValues(int size)
-{
-    QByteArray bytes(size, Qt::Uninitialized);
-    for (int i = 0; i < size; ++i)
-        bytes[i] = char(i * 7 + i / 256);
-    return bytes;
-}
-
-// Every file, folder and link below folder, with its content or link target.
-Files tree(const QString &folder)
-{
-    Files files;
-    QDirIterator it(folder, QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot,
-                    QDirIterator::Subdirectories);
-    while (it.hasNext()) {
-        const QFileInfo info(it.next());
-        const QString name = QDir(folder).relativeFilePath(info.filePath());
-        if (info.isSymLink())
-            files[name] = "link to " + info.symLinkTarget().toUtf8();
-        else if (info.isDir())
-            files[name] = "folder";
-        else
-            files[name] = readAll(info.filePath());
-    }
-    return files;
-}
-
-struct Run {
-    bool finished = false;
-    QProcess::ExitStatus status = QProcess::CrashExit;
-    int exitCode = -1;
-    QByteArray errors;
-};
-
-} // namespace
-
-Q_DECLARE_METATYPE(Members)
-Q_DECLARE_METATYPE(Files)
-
-class TestSfxstub : public QObject {
+class TestSfxstub : public QObject, LauncherFixture {
     Q_OBJECT
-
-    QTemporaryDir m_root;
-    int m_case = 0;
-    QString m_folder;  // this case's own folder below m_root
-    QString m_windows; // what WINDIR names
-    QString m_record;  // where the installer records
-
-    QString unpackFolder() const { return m_windows + QStringLiteral("/Sfx"); }
-    bool installerRan() const { return QFile::exists(m_record + QStringLiteral("/cwd")); }
-    Files seenByInstaller() const { return tree(m_record + QStringLiteral("/seen")); }
-
-    QString writeProgram(const QByteArray &bytes)
-    {
-        const QString path = m_folder + QStringLiteral("/Setup");
-        if (!writeFile(path, bytes))
-            return QString();
-        QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
-        return path;
-    }
-
-    Run run(const QString &program, const QString &windowsFolder = QString())
-    {
-        QProcess process;
-        QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
-        env.insert(QStringLiteral("WINDIR"), windowsFolder.isEmpty() ? m_windows : windowsFolder);
-        env.insert(QStringLiteral("SFX_TEST_RECORD"), m_record);
-        process.setProcessEnvironment(env);
-        process.setProgram(program);
-        process.setWorkingDirectory(m_folder);
-        process.start();
-        Run result;
-        result.finished = process.waitForFinished(60000);
-        result.status = process.exitStatus();
-        result.exitCode = process.exitCode();
-        result.errors = process.readAllStandardError();
-        return result;
-    }
-
-    Run runArchive(const QByteArray &file) { return run(writeProgram(file)); }
-
-    static void verifyQuietSuccess(const Run &run)
-    {
-        QVERIFY(run.finished);
-        QCOMPARE(run.status, QProcess::NormalExit);
-        QCOMPARE(run.exitCode, 0);
-        QCOMPARE(run.errors, QByteArray());
-    }
 
 private slots:
     void initTestCase()
     {
         QVERIFY(m_root.isValid());
         QVERIFY2(launcherBytes().size() > 1000, SFXSTUB_PATH);
+        // Folders the tests prepare for the launcher are writable by their owner alone.
+        ::umask(022);
     }
 
-    void init()
-    {
-        m_folder = m_root.filePath(QStringLiteral("case%1").arg(++m_case));
-        m_windows = m_folder + QStringLiteral("/windows");
-        m_record = m_folder + QStringLiteral("/record");
-        QVERIFY(QDir().mkpath(m_windows));
-        QVERIFY(QDir().mkpath(m_record));
-    }
+    void init() { newCase(); }
 
     void unpacksRunsInstallerAndCleansUp_data()
     {
@@ -264,22 +126,6 @@ private slots:
         QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/data.txt", "d"}, {"Sfx/other.sh", OtherScript}}));
     }
 
-    void trailerDigitsNotANumber_data()
-    {
-        QTest::addColumn<QByteArray>("trailer");
-        QTest::newRow("letters") << QByteArray("\x09" "00000abcd");
-        QTest::newRow("blanks") << QByteArray("\x09" "         ");
-        QTest::newRow("no digits") << QByteArray(1, '\0') + "000000000";
-    }
-    void trailerDigitsNotANumber()
-    {
-        QFETCH(QByteArray, trailer);
-        verifyQuietSuccess(runArchive(
-            ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).withRawTrailer(trailer)));
-        QVERIFY(!installerRan());
-        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}}));
-    }
-
     void refusesHostileArchive_data()
     {
         QTest::addColumn<QByteArray>("file");
@@ -306,6 +152,21 @@ private slots:
             << archive().raw(QByteArray(100, '\x07')).withTrailer() << outside;
         QTest::newRow("offset beyond the file") << archive().withTrailer(999'999'999) << outside;
         QTest::newRow("negative offset") << archive().withRawTrailer("\x09" "-00000100") << outside;
+
+        // A damaged trailer: the file is no archive that can be trusted.
+        const QByteArray whole = archive().member("data.cab", allByteValues(5000)).withTrailer();
+        QTest::newRow("cut short by a few bytes") << whole.chopped(3) << outside;
+        QTest::newRow("cut short inside a member") << whole.chopped(2000) << outside;
+        QTest::newRow("trailer letters") << archive().withRawTrailer("\x09" "00000abcd") << outside;
+        QTest::newRow("trailer blanks") << archive().withRawTrailer("\x09" "         ") << outside;
+        QTest::newRow("trailer empty") << archive().withRawTrailer(QByteArray(1, '\0') + "000000000") << outside;
+        QTest::newRow("trailer too long") << archive().withRawTrailer("\x0A" "000000000") << outside;
+
+        // 255 characters above 0x7F fit the header but take 510 bytes as a file name.
+        QTest::newRow("name too long on disk")
+            << archive().member(QByteArray(255, '\xE9'), "long").withTrailer() << outside;
+        QTest::newRow("euro signs too long on disk")
+            << archive().member(QByteArray(100, '\x80'), "long").withTrailer() << outside;
     }
     void refusesHostileArchive()
     {
@@ -314,25 +175,18 @@ private slots:
         const QString program = writeProgram(file);
         const Files before = tree(m_folder);
 
-        const Run result = run(program);
-        QVERIFY(result.finished);
-        QCOMPARE(result.status, QProcess::NormalExit);
-        QVERIFY(result.exitCode != 0);
-        QVERIFY2(result.errors.contains("refused"), result.errors.constData());
-
+        verifyRefusal(run(program), "refused the archive");
         QVERIFY(!installerRan());
         QVERIFY(!QFileInfo::exists(escapeTarget));
-        // Only the unpack folder is new, and nothing was unpacked into it.
-        Files after = tree(m_folder);
-        QCOMPARE(after.take(QDir(m_folder).relativeFilePath(unpackFolder())), QByteArray("folder"));
-        QCOMPARE(after, before);
+        // Not even the unpack folder is made.
+        QCOMPARE(tree(m_folder), before);
     }
 
     void unpackFolderCannotBeCreated()
     {
         const QString missing = m_folder + QStringLiteral("/missing");
         const Run result =
-            run(writeProgram(ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).withTrailer()), missing);
+            run(writeProgram(ArchiveBuilder(launcherBytes()).member("setup.exe", installer()).withTrailer()), Launch{missing, QString(), -1});
         QVERIFY(result.finished);
         QCOMPARE(result.exitCode, 1);
         QVERIFY2(result.errors.contains("missing/Sfx"), result.errors.constData());

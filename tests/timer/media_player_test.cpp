@@ -6,6 +6,8 @@
 #include <QTemporaryDir>
 #include <QtTest>
 
+#include <sys/stat.h>
+
 using platform::MediaAction;
 using platform::MediaPlayer;
 
@@ -22,6 +24,9 @@ private slots:
         QVERIFY(testmedia::writeWav(path("tone.wav"), 300));
         QVERIFY(testmedia::writeNonsense(path("nonsense.mp3")));
         QVERIFY(QDir(m_dir.path()).mkdir(QStringLiteral("folder.wav")));
+        // No one ever writes to it: opening it for reading the usual way would wait for ever.
+        QCOMPARE(::mkfifo(QFile::encodeName(path("fifo.mp3")).constData(), 0600), 0);
+        QVERIFY(QFile::link(path("fifo.mp3"), path("link-to-fifo.mp3")));
     }
 
     void playsAWavFileOnceToTheEnd()
@@ -52,12 +57,15 @@ private slots:
         QTest::newRow("empty name") << QString();
         QTest::newRow("missing file") << "missing.wav";
         QTest::newRow("a folder") << "folder.wav";
+        QTest::newRow("a FIFO") << "fifo.mp3";
+        QTest::newRow("a link to a FIFO") << "link-to-fifo.mp3";
+        QTest::newRow("a device") << "/dev/zero";
     }
     void refusesWhatCannotBeOpened()
     {
         QFETCH(QString, name);
         MediaPlayer player;
-        QVERIFY(!player.open(name.isEmpty() ? name : m_dir.filePath(name)));
+        QVERIFY(!player.open(name.isEmpty() || name.startsWith(QLatin1Char('/')) ? name : m_dir.filePath(name)));
         QVERIFY(!player.errorText().isEmpty());
         QVERIFY(!player.isOpen());
         QVERIFY(!player.play());

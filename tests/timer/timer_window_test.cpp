@@ -1,134 +1,16 @@
-// The kitchen timer's window on a temporary program folder, with every box, dialog, tray
-// request and player call answered or recorded by the platform's test hooks.
-#include "AnsiTextFile.h"
-#include "Makers.h"
-#include "MediaPlayer.h"
-#include "MessageBox.h"
-#include "OpenFileDialog.h"
-#include "ProgramFolder.h"
-#include "Shell.h"
-#include "TestClock.h"
-#include "TestMedia.h"
-#include "TrayIcon.h"
-#include "Unit1.h"
-#include "WindowControl.h"
-
-#include <QCheckBox>
-#include <QLineEdit>
-#include <QMenu>
-#include <QMimeData>
-#include <QPlainTextEdit>
-#include <QPushButton>
-#include <QSignalSpy>
-#include <QTemporaryDir>
-#include <QStyle>
-#include <QTimer>
-#include <QToolTip>
-#include <QtTest>
+// The kitchen timer's window: start, note, alarm file, alarm, keys and tray.
+#include "TimerWindowFixture.h"
 
 using platform::BoxAnswer;
 using platform::MediaAction;
+using namespace timertest;
 
-namespace {
-const QColor Red(255, 0, 0);
-const QColor CountingField(128, 0, 64);
-const QColor AlarmFirstField(0, 64, 64);
-const QColor CountingPath(0, 64, 128);
-} // namespace
-
-class TimerWindowTest : public QObject {
+class TimerWindowTest : public QObject, TimerWindowFixture {
     Q_OBJECT
 
-    QTemporaryDir *m_dir = nullptr;
-    TestClock m_clock;
-    platform::BoxTestHook *m_boxes = nullptr;
-    platform::ShellTestHook *m_shell = nullptr;
-    platform::TrayTestHook *m_tray = nullptr;
-    platform::OpenFileTestHook *m_files = nullptr;
-    platform::MediaPlayerTestHook *m_media = nullptr;
-    platform::WindowTestHook *m_windows = nullptr;
-    kesto::TForm1 *m_form = nullptr;
-
-    QString path(const QString &name) const { return m_dir->filePath(name); }
-    QString memoryFile() const { return path(QStringLiteral("MediaFile.qiv")); }
-    void writeMemory(const QStringList &lines) { QVERIFY(platform::writeAnsiLines(memoryFile(), lines)); }
-    QStringList readMemory() const { return platform::readAnsiLines(memoryFile()).lines; }
-
-    template <typename T>
-    T *control(const char *name) const
-    {
-        T *found = m_form->findChild<T *>(QLatin1String(name));
-        if (!found)
-            qFatal("no control %s", name);
-        return found;
-    }
-    QPlainTextEdit *memo() const { return control<QPlainTextEdit>("Memo1"); }
-    QCheckBox *play() const { return control<QCheckBox>("Play"); }
-    QLineEdit *mediaFile() const { return control<QLineEdit>("MediaFile"); }
-    QColor base(const char *name) const { return control<QWidget>(name)->palette().color(QPalette::Base); }
-
-    // The window as the program starts it; its own timer is stopped so that the test ticks.
-    void startWindow()
-    {
-        m_form = new kesto::TForm1(m_clock);
-        control<QTimer>("TimerKesto")->stop();
-        m_form->show();
-    }
-    void tick(qint64 advanceMs = 0)
-    {
-        m_clock.now += advanceMs;
-        m_form->TimerKestoTimer();
-        control<QTimer>("TimerKesto")->stop();
-    }
-    void drop(const QStringList &files)
-    {
-        QList<QUrl> urls;
-        for (const QString &file : files)
-            urls << QUrl::fromLocalFile(file);
-        QMimeData data;
-        data.setUrls(urls);
-        QDropEvent event(QPointF(100, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QDragEnterEvent enter(QPoint(100, 40), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
-        QApplication::sendEvent(m_form, &enter);
-        QApplication::sendEvent(m_form, &event);
-    }
-    // A playable alarm file chosen through "MP3 spielen".
-    void chooseTone()
-    {
-        m_files->queueAnswer(path(QStringLiteral("tone.wav")));
-        play()->click();
-        QVERIFY(play()->isChecked());
-    }
-
 private slots:
-    void init()
-    {
-        m_dir = new QTemporaryDir;
-        QVERIFY(m_dir->isValid());
-        QVERIFY(testmedia::writeWav(path(QStringLiteral("tone.wav")), 200));
-        QVERIFY(testmedia::writeNonsense(path(QStringLiteral("nonsense.mp3"))));
-        platform::setProgramDirForTest(m_dir->path());
-        m_boxes = new platform::BoxTestHook;
-        m_shell = new platform::ShellTestHook;
-        m_tray = new platform::TrayTestHook;
-        m_files = new platform::OpenFileTestHook;
-        m_media = new platform::MediaPlayerTestHook;
-        m_windows = new platform::WindowTestHook;
-    }
-    void cleanup()
-    {
-        delete m_form;
-        m_form = nullptr;
-        delete m_windows;
-        delete m_media;
-        delete m_files;
-        delete m_tray;
-        delete m_shell;
-        delete m_boxes;
-        platform::setWriteFailureForTest(nullptr);
-        platform::setProgramDirForTest(QString());
-        delete m_dir;
-    }
+    void init() { setUpWindowCase(); }
+    void cleanup() { tearDownWindowCase(); }
 
     void firstStartShowsTheHeadingAndExplainsItself()
     {
@@ -150,14 +32,12 @@ private slots:
 
         m_boxes->queueAnswer(BoxAnswer::Ok);
         m_boxes->queueAnswer(BoxAnswer::Ok);
-        m_boxes->queueAnswer(BoxAnswer::Ok);
         m_boxes->queueAnswer(BoxAnswer::Yes);
         m_clock.now += 20'000; // the boxes were open a while: the count starts after them
         tick();
         const QString page = QString::fromLatin1(makers::KestoTimerPageUrl);
         QCOMPARE(m_boxes->texts(),
-                 (QStringList{QString(),
-                              "Man kann mit Drag und Drop ein MP3 oder ein anderes Sound- oder sogar Videofile auf "
+                 (QStringList{"Man kann mit Drag und Drop ein MP3 oder ein anderes Sound- oder sogar Videofile auf "
                               "den Kesto-Timer ziehen, um es zu spielen!",
                               "Kleine Anmerkung:  Kesto Timer kann als alleinstehendes Tool oder als Plugin für "
                               "das beliebte Tool \"QIV Freeware\" benutzt werden!",
@@ -170,7 +50,7 @@ private slots:
         QCOMPARE(memo()->textCursor().selectedText(), QStringLiteral("Kesto-ToDo\u2029"));
 
         tick(2000);
-        QVERIFY(m_boxes->asked().size() == 4); // only the first tick explains
+        QVERIFY(m_boxes->asked().size() == 3); // only the first tick explains
         QCOMPARE(control<QLineEdit>("Edit1")->text(), QStringLiteral("58"));
     }
 
@@ -249,19 +129,33 @@ private slots:
         QCOMPARE(file.readAll(), QByteArray("\r\nK\xe4se\r\n"));
     }
 
-    void aFailedWriteKeepsTheWindowOpen()
+    void aFailedWriteAsksBeforeTheNoteIsLost_data()
     {
+        QTest::addColumn<bool>("closes"); // the user's answer to closing without saving
+        QTest::newRow("stays open") << false;
+        QTest::newRow("closes without saving") << true;
+    }
+    void aFailedWriteAsksBeforeTheNoteIsLost()
+    {
+        QFETCH(bool, closes);
         writeMemory({"", "alt"});
         startWindow();
         memo()->setPlainText(QStringLiteral("Kesto-ToDo\nneu"));
         platform::setWriteFailureForTest([](const QString &) { return true; });
-        QVERIFY(!m_form->close());
-        QVERIFY(m_form->isVisible());
-        QCOMPARE(m_boxes->asked().size(), 1);
-        QCOMPARE(m_boxes->asked().constFirst().kind, platform::BoxKind::Error);
+        m_boxes->queueAnswer(BoxAnswer::Ok);
+        m_boxes->queueAnswer(closes ? BoxAnswer::Yes : BoxAnswer::No);
+        QCOMPARE(m_form->close(), closes);
+        QCOMPARE(m_form->isVisible(), !closes);
+        QCOMPARE(m_boxes->asked().size(), 2);
+        QCOMPARE(m_boxes->asked().at(0).kind, platform::BoxKind::Error);
+        QCOMPARE(m_boxes->asked().at(1).kind, platform::BoxKind::Confirmation);
+        QVERIFY2(m_boxes->asked().at(1).text.contains(QStringLiteral("verloren")), "the box says what is lost");
         QCOMPARE(readMemory(), (QStringList{"", "alt"}));
-        QCOMPARE(m_tray->addedIdentifiers(), QList<int>{100});
+        QCOMPARE(m_tray->addedIdentifiers(), closes ? QList<int>() : QList<int>{100});
+        if (closes)
+            return;
 
+        // Once the file can be written again, closing keeps the note.
         platform::setWriteFailureForTest(nullptr);
         QVERIFY(m_form->close());
         QCOMPARE(readMemory(), (QStringList{"", "neu"}));

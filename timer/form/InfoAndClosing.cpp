@@ -20,7 +20,6 @@ namespace kesto {
 void TForm1::btnAboutClick()
 {
     TimerKesto->stop();
-    platform::informationBox(QString::fromUtf8(texts::InfoFirst), this);
     platform::informationBox(QString::fromUtf8(texts::InfoDragAndDrop), this);
     platform::informationBox(QString::fromUtf8(texts::InfoPlugin), this);
     const QString page = QString::fromLatin1(makers::KestoTimerPageUrl);
@@ -44,11 +43,12 @@ bool TForm1::FormCloseQuery()
     const QStringList lines = fileLinesFromNote(noteLines(Memo1->toPlainText()), MediaFile->text());
     QString error;
     if (!platform::writeAnsiLines(timerMemoryPath(), lines, &error)) {
-        // The window stays open, so that the note is not lost.
         platform::errorBox(QString::fromUtf8(texts::CannotWriteFile).arg(timerMemoryPath()) + QStringLiteral("\r\n")
                                + error,
                            this);
-        return false;
+        // The note is lost only when the user says so; otherwise the window stays open.
+        if (!platform::confirmYesNo(QString::fromUtf8(texts::CloseWithoutSaving), this))
+            return false;
     }
     TimerKesto->stop();
     m_player->close();

@@ -13,7 +13,8 @@ inline constexpr const char CloseItem[] = "Schliessen";
 inline constexpr const char MediaFilterDescription[] = "Multimedia-Dateien (*.mp3, *.wav, *.midi, *.avi)";
 inline constexpr const char MediaFilterFileName[] = "*.mp3";
 inline constexpr const char MediaErrorCode[] = "ErrorCode: 0\r\n";
-inline constexpr const char InfoFirst[] = "";
+// The information dialogs: these two boxes, then the question for the product page. There is
+// no box without text in front of them; it would tell the user nothing.
 inline constexpr const char InfoDragAndDrop[] =
     "Man kann mit Drag und Drop ein MP3 oder ein anderes Sound- oder sogar Videofile auf den "
     "Kesto-Timer ziehen, um es zu spielen!";
@@ -22,6 +23,8 @@ inline constexpr const char InfoPlugin[] =
     "Tool \"QIV Freeware\" benutzt werden!";
 inline constexpr const char AskProductPage[] = "Soll die Webseite mit zusätzlichen Informationen gestartet werden?";
 inline constexpr const char CannotWriteFile[] = "Die Datei %1 kann nicht geschrieben werden.";
+inline constexpr const char CloseWithoutSaving[] =
+    "Kesto-Timer trotzdem beenden? Die Notiz und die gewählte Datei gehen dann verloren.";
 
 inline constexpr int TrayIdentifier = 100;
 inline constexpr int TrayCallbackMessage = 0x400 + 1; // the first message number of an application, plus one

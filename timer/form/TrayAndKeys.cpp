@@ -61,15 +61,18 @@ void TForm1::mousePressEvent(QMouseEvent *event)
 
 void TForm1::changeEvent(QEvent *event)
 {
-    // Minimised, the window lives in the tray only.
-    if (event->type() == QEvent::WindowStateChange && isMinimized())
+    // Minimised, the window lives in the tray only, when there is a tray to come back from.
+    if (event->type() == QEvent::WindowStateChange && isMinimized() && m_tray->isReachable())
         QTimer::singleShot(0, this, &TForm1::minimiseToTray);
     QWidget::changeEvent(event);
 }
 
 void TForm1::minimiseToTray()
 {
-    hide();
+    if (m_tray->isReachable())
+        hide();
+    else
+        showMinimized(); // the task-bar button brings it back
 }
 
 } // namespace kesto

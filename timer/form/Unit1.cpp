@@ -145,7 +145,6 @@ void TForm1::FormCreate()
     MediaFile->setText(QString::fromUtf8(texts::NoFileChosen));
     applyColours(ColourSet::Counting);
 
-    platform::hideTaskbarButton(this);
     platform::applyHintStyle({QColor(112, 176, 235), 400, 25000});
 
     m_state.ProgramDir = platform::programDir();
@@ -155,6 +154,11 @@ void TForm1::FormCreate()
     TrayIconData = {texts::TrayIdentifier, texts::TrayCallbackMessage, windowIcon(),
                     QString::fromUtf8(texts::ApplicationTitle)};
     m_tray->add(TrayIconData);
+    // Without a notification area the task-bar button is the only way back to a minimised window.
+    if (m_tray->isReachable())
+        platform::hideTaskbarButton(this);
+    else
+        qInfo("Kesto-Timer: no notification area; the window keeps its task-bar button.");
 
     loadNote();
     TimerKesto->start();
