@@ -1,22 +1,12 @@
 #include "AnsiTextFile.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QHash>
-#include <QSaveFile>
 
-#include <cerrno>
 #include <iconv.h>
 
 namespace platform {
 
 namespace {
-
-std::function<bool(const QString &)> &writeFailure()
-{
-    static std::function<bool(const QString &)> hook;
-    return hook;
-}
 
 bool isUndefinedInCp1252(uint code)
 {
@@ -171,53 +161,18 @@ QByteArray joinLinesCrLf(const QStringList &lines)
 
 ReadResult readAnsiLines(const QString &path)
 {
+    BytesRead read = readFileBytes(path);
     ReadResult result;
-    QFile file(path);
-    if (!QFileInfo::exists(path)) {
-        result.status = ReadStatus::Missing;
-        return result;
-    }
-    if (!file.open(QIODevice::ReadOnly)) {
-        result.status = ReadStatus::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    const QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError) {
-        result.status = ReadStatus::Unreadable;
-        result.error = file.errorString();
-        return result;
-    }
-    result.lines = decodeLines(bytes);
-    result.status = ReadStatus::Ok;
+    result.status = read.status;
+    result.error = read.error;
+    if (read.status == ReadStatus::Ok)
+        result.lines = decodeLines(read.bytes);
     return result;
 }
 
 bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
-        return false;
-    };
-    if (writeFailure() && writeFailure()(path))
-        return fail(QStringLiteral("write refused by test"));
-    QSaveFile file(path);
-    if (!file.open(QIODevice::WriteOnly))
-        return fail(file.errorString());
-    const QByteArray bytes = joinLinesCrLf(lines);
-    if (file.write(bytes) != bytes.size()) {
-        file.cancelWriting();
-        return fail(file.errorString());
-    }
-    if (!file.commit())
-        return fail(file.errorString());
-    return true;
-}
-
-void setWriteFailureForTest(std::function<bool(const QString &path)> fails)
-{
-    writeFailure() = std::move(fails);
+    return writeFileBytes(path, joinLinesCrLf(lines), error);
 }
 
 } // namespace platform

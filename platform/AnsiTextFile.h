@@ -4,11 +4,10 @@
 #include <QByteArray>
 #include <QString>
 #include <QStringList>
-#include <functional>
+
+#include "WholeFile.h"
 
 namespace platform {
-
-enum class ReadStatus { Ok, Missing, Unreadable };
 
 struct ReadResult {
     ReadStatus status = ReadStatus::Missing;
@@ -17,10 +16,11 @@ struct ReadResult {
 };
 
 // Reads the file whole; a line ends at CR, LF or CR LF, and a last line without an end counts.
+// Only a regular file is read (see readFileBytes).
 ReadResult readAnsiLines(const QString &path);
 
-// Writes each line followed by CR LF, the last one included. The write goes to a temporary
-// file in the same folder and replaces the target only when complete.
+// Writes each line followed by CR LF, the last one included, through writeFileBytes: the
+// target is replaced only by the complete file.
 bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
 // Windows-1252 in both directions. Bytes that the code page leaves undefined map to the
@@ -31,8 +31,5 @@ QByteArray encodeAnsi(const QString &text);
 
 QStringList splitLines(const QString &text);
 QByteArray joinLinesCrLf(const QStringList &lines);
-
-// Tests make chosen writes fail (as root, permission bits would not stop them).
-void setWriteFailureForTest(std::function<bool(const QString &path)> fails);
 
 } // namespace platform

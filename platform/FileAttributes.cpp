@@ -11,10 +11,12 @@ namespace {
 
 constexpr mode_t writeBits = S_IWUSR | S_IWGRP | S_IWOTH;
 
+// Only regular files carry attributes: a folder, FIFO or device in a file's place keeps its
+// permissions, and counts as neither read-only nor lockable.
 bool modeOf(const QString &path, mode_t *mode)
 {
     struct stat info {};
-    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0 || !S_ISREG(info.st_mode))
         return false;
     *mode = info.st_mode;
     return true;
@@ -64,6 +66,20 @@ bool clearAttributes(const QString &path)
         return false;
     // The owner may write again; group and others get back what a new file would have.
     return changeMode(path, mode | S_IWUSR | (writeBits & ~currentUmask() & ~S_IWUSR));
+}
+
+FileStamp fileStamp(const QString &path)
+{
+    struct stat info {};
+    FileStamp stamp;
+    if (::stat(QFile::encodeName(path).constData(), &info) != 0)
+        return stamp;
+    stamp.exists = true;
+    stamp.size = info.st_size;
+    stamp.modifiedNs = qint64(info.st_mtim.tv_sec) * 1000000000 + info.st_mtim.tv_nsec;
+    stamp.device = info.st_dev;
+    stamp.inode = info.st_ino;
+    return stamp;
 }
 
 } // namespace platform

@@ -1,16 +1,10 @@
 #include "MediaPlayer.h"
+#include "WholeFile.h"
 
 #include <QAudioOutput>
-#include <QFile>
 #include <QFileInfo>
 #include <QMediaPlayer>
 #include <QUrl>
-
-#include <cerrno>
-#include <cstring>
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
 
 namespace platform {
 
@@ -23,23 +17,23 @@ void recordCall(MediaAction action, const QString &fileName)
         activeHook->record({action, fileName});
 }
 
-// Why a file cannot be handed to the back end, or an empty text when it can. The file is
-// opened without blocking and must be a regular file: a FIFO or a device would keep the open
-// (or the back end) waiting for a writer for ever.
+// Why a file cannot be handed to the back end, or an empty text when it can. Only a regular
+// file is handed on, looked at without blocking: a FIFO or a device would keep the open (or
+// the back end) waiting for a writer for ever.
 QString unreadableReason(const QString &path)
 {
     if (path.isEmpty())
         return QStringLiteral("No file name given.");
-    const QFileInfo info(path);
-    if (!info.exists())
+    QString error;
+    switch (regularFileStatus(path, &error)) {
+    case ReadStatus::Ok:
+        return QString();
+    case ReadStatus::Missing:
         return QStringLiteral("Resource not found.");
-    const int fd = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC);
-    if (fd < 0)
-        return QString::fromLocal8Bit(std::strerror(errno));
-    struct stat status {};
-    const bool regular = ::fstat(fd, &status) == 0 && S_ISREG(status.st_mode);
-    ::close(fd);
-    return regular ? QString() : QStringLiteral("Not a file.");
+    case ReadStatus::Unreadable:
+        break;
+    }
+    return error;
 }
 } // namespace
 

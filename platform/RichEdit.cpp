@@ -137,9 +137,36 @@ void RichEdit::appendLines(const QStringList &more)
 {
     if (more.isEmpty())
         return;
-    QStringList all = lines();
-    all += more;
-    setLines(all);
+    // A name that holds a line separator becomes lines of its own, as the field would show it.
+    const QStringList added = linesOfRawText(textOfLines(more));
+    if (m_hasPending) {
+        // A hidden field's lines are not built yet and have no history to keep.
+        m_pending += added;
+        emit changed(this);
+        return;
+    }
+    // Inserted behind the last line as one undo step; the caret and the history stay.
+    const QString raw = document()->toRawText();
+    QString text = added.join(QLatin1Char('\n'));
+    if (!raw.isEmpty() && !isBreak(raw.back()))
+        text.prepend(QLatin1Char('\n'));
+    if (!added.isEmpty() && added.last().isEmpty())
+        text += QLatin1Char('\n');
+    const QTextCursor caret = textCursor();
+    const int anchor = caret.anchor();
+    const int position = caret.position();
+    QTextCursor end(document());
+    end.movePosition(QTextCursor::End);
+    // An edit block of its own, so that it never merges with the typing before it.
+    end.beginEditBlock();
+    end.insertText(text);
+    end.endEditBlock();
+    if (textCursor().anchor() != anchor || textCursor().position() != position) {
+        QTextCursor kept(document());
+        kept.setPosition(anchor);
+        kept.setPosition(position, QTextCursor::KeepAnchor);
+        setTextCursor(kept);
+    }
 }
 
 void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
@@ -232,6 +259,10 @@ void RichEdit::insertFromMimeData(const QMimeData *source)
     QString text = source->text();
     text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
     text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
+    // Unicode line and paragraph separators are stored as ordinary line breaks, so that
+    // positions in the field count them as every other break.
+    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
     if (!m_wantReturns)
         text = text.section(QLatin1Char('\n'), 0, 0);
     if (m_maxLength > 0) {

@@ -30,7 +30,8 @@ public:
     // of newly typed text.
     void clearAll(const QString &fontFace, int pixelSize, const QColor &textColor);
 
-    // Appends the lines after the last line of the text, as one change.
+    // Appends the lines after the last line of the text, as one change and one undo step; the
+    // caret, the selection and the earlier undo history stay.
     void appendLines(const QStringList &lines);
 
     // Number of characters, a line break counting as two (CR LF).

@@ -65,9 +65,10 @@ int runLauncher(LauncherState &state, const QString &programFile)
     state.ExtractedFiles.clear();
     // The whole archive is judged before anything is made on disk, so a refused one leaves
     // nothing behind.
-    QFile archive(programFile);
-    if (!archive.open(QIODevice::ReadOnly))
-        fail(QStringLiteral("cannot open %1: %2").arg(programFile, archive.errorString()));
+    QFile archive;
+    QString error;
+    if (!platform::openRegularFile(archive, programFile, &error))
+        fail(QStringLiteral("cannot open %1: %2").arg(programFile, error));
     const ArchivePlan plan = checkedPlan(archive);
     const PreparedFolder prepared = prepareUnpackFolder(state.WindowsFolder);
     if (prepared.path.isEmpty())

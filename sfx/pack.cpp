@@ -29,8 +29,9 @@ void append(QSaveFile &out, const QByteArray &bytes)
 void appendFile(QSaveFile &out, const QString &path)
 {
     QFile in(path);
-    if (!in.open(QIODevice::ReadOnly))
-        throw PackError{QStringLiteral("cannot open %1: %2").arg(path, in.errorString())};
+    QString error;
+    if (!platform::openRegularFile(in, path, &error))
+        throw PackError{QStringLiteral("cannot open %1: %2").arg(path, error)};
     while (!in.atEnd()) {
         const QByteArray chunk = in.read(64 * 1024);
         if (chunk.isEmpty())

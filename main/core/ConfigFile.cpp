@@ -25,6 +25,13 @@ bool isNumberLine(int line)
 QString fileName(const QString &programDir) { return programDir + QStringLiteral("Config.QIV"); }
 QString startMarker() { return QStringLiteral("Start! V 1.55"); }
 
+QString defaultSiteName(int site)
+{
+    if (site == 1)
+        return QStringLiteral("ToDo");
+    return site == 2 ? QStringLiteral("Notizen") : QString();
+}
+
 QStringList newFileLines()
 {
     QStringList lines;
@@ -32,8 +39,8 @@ QStringList newFileLines()
         lines << QString();
     lines[CurrentSiteLine] = QStringLiteral("1");
     lines[CurrentPageLine] = QStringLiteral("0");
-    lines[FirstSiteNameLine] = QStringLiteral("ToDo");
-    lines[FirstSiteNameLine + 1] = QStringLiteral("Notizen");
+    lines[FirstSiteNameLine] = defaultSiteName(1);
+    lines[FirstSiteNameLine + 1] = defaultSiteName(2);
     const char *defaults[] = {"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "TNR", "0"};
     for (int i = 0; i < 12; ++i)
         lines[ZoomIndexLine + i] = QString::fromLatin1(defaults[i]);
@@ -116,7 +123,7 @@ ConfigRead read(const QStringList &lines, const QString &programDir)
     auto inRange = [](int v, int lo, int hi) { return v >= lo && v <= hi; };
 
     if (r.reached(CurrentSiteLine) && inRange(number(CurrentSiteLine), 1, SiteCount))
-        r.currentSite = at(CurrentSiteLine);
+        r.currentSite = QString::number(number(CurrentSiteLine)); // "05" and "+5" name site 5
     if (r.reached(CurrentPageLine) && inRange(number(CurrentPageLine), 0, 6))
         r.pageIndex = number(CurrentPageLine);
     for (int n = 0; n < SiteCount && r.reached(FirstSiteNameLine + n); ++n)

@@ -37,6 +37,9 @@ enum Line {
 QString fileName(const QString &programDir); // programDir + "Config.QIV"
 QString startMarker();                        // "Start! V 1.55"
 
+// The name that a new file gives the site ("ToDo", "Notizen"), empty for sites 3 to 20.
+QString defaultSiteName(int site);
+
 // The file that a missing Config.QIV is replaced by: 81 lines.
 QStringList newFileLines();
 

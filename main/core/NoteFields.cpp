@@ -71,4 +71,10 @@ QString firstTextFieldOfPage(int page)
     return texts.value(0);
 }
 
+bool shownInBigFields(const QString &field)
+{
+    const int page = pageOfField(field);
+    return page >= 0 && (field == titleHeadingOfPage(page) || field == firstTextFieldOfPage(page));
+}
+
 } // namespace notefields

@@ -26,4 +26,8 @@ QStringList fieldsOfPage(int page);
 QString titleHeadingOfPage(int page);
 QString firstTextFieldOfPage(int page);
 
+// Whether the big-fields design leaves a field in sight: each page's title heading and its
+// first text field, which covers the rest of the page. In the standard design every field is.
+bool shownInBigFields(const QString &field);
+
 } // namespace notefields

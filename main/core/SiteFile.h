@@ -50,7 +50,25 @@ QString lineAt(const QStringList &lines, int i);
 // First line of the whole file equal to the marker, letter case ignored; -1 when missing.
 int findMarker(const QStringList &lines, const QString &marker);
 
-// The 24 runs of lines between the markers, by the cutting rule.
+// Whether a line would be taken for a marker (letter case ignored).
+bool looksLikeMarker(const QString &line);
+// A line as it is stored: one that would be taken for a marker gets a trailing blank, so that
+// typed text never cuts the file.
+QString storedLine(const QString &line);
+
+struct CutSite {
+    QList<QStringList> fields; // the 24 text fields
+    // The file is not as written: a marker missing or out of place, lines after the end
+    // marker, a marker text among the lines. No line is dropped even then.
+    bool damaged = false;
+};
+
+// The 24 runs of lines between the markers. Each marker is the first line after the one
+// before it that equals it (the end-of-description marker is looked for from line 38 first);
+// a missing marker lets the field before it run on to the next marker found, so that every
+// line after the description block lands in some field, in file order. For a file as written
+// this is the plain rule: the first line of the file equal to each marker.
+CutSite cutSite(const QStringList &lines);
 QList<QStringList> cutFields(const QStringList &lines);
 
 // The file's line count minus 63 in decimal, "0" when negative.

@@ -5,7 +5,6 @@
 #include "LinePositions.h"
 #include "NoteFields.h"
 
-#include <QFile>
 #include <algorithm>
 
 namespace sitesearch {
@@ -162,13 +161,11 @@ bool bytesHoldText(QByteArray bytes, const QString &searchText)
 
 PreScan preScanSiteFile(const QString &path, const QString &searchText)
 {
-    QFile file(path);
-    if (!file.open(QIODevice::ReadOnly))
+    // A FIFO or a device in a site file's place is never read: it could block the search.
+    platform::BytesRead read = platform::readFileBytes(path);
+    if (read.status != platform::ReadStatus::Ok)
         return PreScan::Unreadable;
-    QByteArray bytes = file.readAll();
-    if (file.error() != QFileDevice::NoError)
-        return PreScan::Unreadable;
-    return bytesHoldText(std::move(bytes), searchText) ? PreScan::Hit : PreScan::NoHit;
+    return bytesHoldText(std::move(read.bytes), searchText) ? PreScan::Hit : PreScan::NoHit;
 }
 
 } // namespace sitesearch

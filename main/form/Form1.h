@@ -4,6 +4,7 @@
 // in core/.
 
 #include "ProjektState.h"
+#include "SiteDiskCheck.h"
 #include "SiteSearch.h"
 #include "Picture.h"
 #include "TrayIcon.h"
@@ -177,11 +178,15 @@ public:
     void MakeSkin();
     void KalenderEin();
     void KalenderAus();
+    // Whether the calendar panel is shown, whichever page is in front.
+    bool calendarShown() const;
     void MonatClick();
     void TodayClick();
 
     // --- keys
     void FormKeyDown(QKeyEvent *event);
+    // A character reaches the window: true when a handled key's KeyConsumed discards it.
+    bool FormKeyPress();
 
     // Runs once the program's message loop has started; until then the window is hidden.
     QTimer *TimerAnwendung = nullptr;
@@ -208,7 +213,20 @@ private:
     QString openSiteName() const;
     int pageIndex() const;
     void setSaveButtonShown(bool shown);
+    // Marks the open site modified; the first change takes the lock when no one holds it.
     void markModified();
+    void lockSite();
+    // "Die Site n (name)", the start of the questions about the open site.
+    QString siteInQuestion() const;
+    // The open site's file holds other text than this instance loaded or wrote (logged).
+    bool siteFileChangedByOther();
+    // Another instance saved the open site since it was loaded here: the user chooses between
+    // its text (reloaded; false) and this one (true).
+    bool keepTypingOverNewerFile();
+    // Whether the site file may be written: asks when another instance saved it meanwhile.
+    bool mayWriteSiteFile();
+    // Text typed under another instance's lock: the user chooses to save or drop it.
+    bool keepUntrackedChanges();
     bool writeSiteLines(const QStringList &lines);
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
@@ -246,6 +264,9 @@ private:
     QAction *MenueDesignBigFields = nullptr;
 
     sitesearch::SearchState m_search;
+    // The open site's file as this instance loaded or last wrote it.
+    sitedisk::Known m_siteOnDisk;
+    bool m_reloadPending = false;
     bool FindBoxClicked = false;
     const QEvent *m_lastKeyEvent = nullptr;
     platform::TrayIconRecord TrayIconData;

@@ -22,6 +22,13 @@ void TForm1::KalenderAus()
         control<QWidget>(QLatin1String(name))->hide();
 }
 
+bool TForm1::calendarShown() const
+{
+    // The panel's own state: the page it lies on may be hidden (another page is shown, or
+    // the window is not up yet) while the panel counts as shown.
+    return !Calendar1->isHidden();
+}
+
 void TForm1::MonatClick()
 {
     Log(QStringLiteral("(Monat Change)"));

@@ -50,9 +50,8 @@ void TForm1::WMDropFiles(const QStringList &files, QWidget *underPointer)
         }
     }
     if (!target) {
-        auto *first = control<platform::RichEdit>(notefields::firstTextFieldOfPage(pageIndex()));
-        for (const QString &file : files)
-            first->appendLines({file});
+        // One change for the whole drop, as for a drop on a field.
+        control<platform::RichEdit>(notefields::firstTextFieldOfPage(pageIndex()))->appendLines(files);
         return;
     }
     QStringList names = files;

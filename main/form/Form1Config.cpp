@@ -19,14 +19,22 @@ void TForm1::LoadConfig(QObject *sender)
     const QString fileName = configfile::fileName(st.ProgramDir);
     QStringList lines;
     const platform::ReadResult read = platform::readAnsiLines(fileName);
+    st.ConfigUnreadable = read.status == platform::ReadStatus::Unreadable;
     if (read.status == platform::ReadStatus::Ok) {
         lines = read.lines;
     } else {
         lines = configfile::newFileLines();
         // A file that exists but cannot be read is not replaced.
-        if (read.status == platform::ReadStatus::Missing)
-            platform::writeAnsiLines(fileName, lines);
-        Log(QStringLiteral("01 - Config.QIV not found in ") + st.ProgramDir + QStringLiteral(" . It'll be created!"));
+        if (read.status == platform::ReadStatus::Missing) {
+            QString error;
+            if (!platform::writeAnsiLines(fileName, lines, &error))
+                Log(QStringLiteral("(Write failed: ") + error + QLatin1Char(')'));
+            Log(QStringLiteral("01 - Config.QIV not found in ") + st.ProgramDir
+                + QStringLiteral(" . It'll be created!"));
+        } else {
+            Log(QStringLiteral("01 - Config.QIV in ") + st.ProgramDir + QStringLiteral(" could not be read: ")
+                + read.error + QStringLiteral(". It is kept as it is."));
+        }
     }
     // A reload after the configuration dialog passes the first text field as sender.
     const bool reload = sender && sender == static_cast<QObject *>(Rich(1));
@@ -183,6 +191,11 @@ bool TForm1::SaveConfig(QObject *)
     // The defaults reach the file with the next write.
     TestPlugins();
     m_configWriteError.clear();
+    // The names and settings in an unreadable file would be lost for this run's defaults.
+    if (st.ConfigUnreadable) {
+        m_configWriteError = QStringLiteral("The file could not be read and is kept as it is.");
+        return false;
+    }
     return platform::writeAnsiLines(configfile::fileName(st.ProgramDir), lines, &m_configWriteError);
 }
 

@@ -177,6 +177,8 @@ void TForm1::buildDesign()
     button(QStringLiteral("Today"), QStringLiteral("T"), {945, 705, 22, 16})->raise();
     for (const char *name : {"Edit8", "Edit10"})
         findChild<QWidget *>(QLatin1String(name))->raise();
+    // The panel is shown in the design; a site's file may hide it.
+    KalenderEin();
 
     // Tabs and the page scroll bar.
     TabSet1 = new platform::TabSet(this);

@@ -10,6 +10,19 @@
 #include <QLineEdit>
 #include <QScrollBar>
 
+namespace {
+
+// Whether a key press brings a character of its own: Qt hands it over with the press, and
+// every Ctrl or Alt letter and Esc count as bringing one even where the platform gives no text.
+bool bringsCharacter(const QKeyEvent *key)
+{
+    const bool letter = key->key() >= Qt::Key_A && key->key() <= Qt::Key_Z;
+    return !key->text().isEmpty() || key->key() == Qt::Key_Escape
+        || (letter && (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier)));
+}
+
+} // namespace
+
 bool TForm1::handleKey(QObject *watched, QKeyEvent *key)
 {
     // A key travels from the focused control to its parents; it is handled once, where it
@@ -20,11 +33,21 @@ bool TForm1::handleKey(QObject *watched, QKeyEvent *key)
     if (watched != target)
         return false;
 
+    // The window's keys first, then those of a note field, then the character: KeyConsumed
+    // set by either is used up by this key's own character, and only then does the next one
+    // count.
     key->ignore();
     FormKeyDown(key);
-    if (key->isAccepted())
-        return true;
+    const bool windowActed = key->isAccepted();
     key->accept();
+    if (m_exitRequested)
+        return true; // the program is ending: nothing more of this key
+    auto *field = isNoteField(watched) ? static_cast<platform::RichEdit *>(watched) : nullptr;
+    const bool fieldActed = field && Memo1KeyDown(field, key);
+    if (bringsCharacter(key) && FormKeyPress())
+        return true;
+    if (windowActed || fieldActed)
+        return true;
 
     const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (watched == EditFind && isReturn) {
@@ -33,19 +56,14 @@ bool TForm1::handleKey(QObject *watched, QKeyEvent *key)
             ButtonFindClick();
         return true;
     }
-    auto *field = isNoteField(watched) ? static_cast<platform::RichEdit *>(watched) : nullptr;
-    if (field && Memo1KeyDown(field, key))
-        return true;
-    if (!key->text().isEmpty()) {
-        // The character of a key that the window handled does not reach the field.
-        const bool consumed = st.KeyConsumed;
-        st.KeyConsumed = false;
-        if (consumed)
-            return true;
-        if (field && Rich1KeyPress(field, key))
-            return true;
-    }
-    return false;
+    return field && !key->text().isEmpty() && Rich1KeyPress(field, key);
+}
+
+bool TForm1::FormKeyPress()
+{
+    const bool consumed = st.KeyConsumed;
+    st.KeyConsumed = false;
+    return consumed;
 }
 
 void TForm1::FormKeyDown(QKeyEvent *event)

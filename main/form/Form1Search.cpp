@@ -6,6 +6,7 @@
 #include "TabSet.h"
 #include "UxColorButton.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QLineEdit>
 #include <QProgressBar>
@@ -39,6 +40,10 @@ public:
 
     QStringList fieldLines(const QString &fieldName) override
     {
+        // A hit in a field that the site's design covers could be neither seen nor edited
+        // knowingly: such fields are passed over.
+        if (!m_form.MenueDesignStandard->isChecked() && !notefields::shownInBigFields(fieldName))
+            return {};
         if (auto *field = m_form.control<platform::RichEdit>(fieldName))
             return field->lines();
         return {};

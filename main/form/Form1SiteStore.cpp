@@ -1,8 +1,10 @@
 // The site store: moving the open site between the fields and its file.
 #include "Form1.h"
 #include "AnsiTextFile.h"
+#include "ConfigFile.h"
 #include "FileAttributes.h"
 #include "RichEdit.h"
+#include "SiteDiskCheck.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 
@@ -54,13 +56,22 @@ void TForm1::Load(QObject *sender)
     const QString fileName = SiteFileName();
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
+    st.UntrackedChanges = false;
+    m_siteOnDisk = read.status == platform::ReadStatus::Ok ? sitedisk::knownAs(fileName, read.lines) : sitedisk::Known();
     if (read.status == platform::ReadStatus::Missing) {
-        // A first start keeps the names that the new configuration gave the sites.
-        TUxColorButton *button = Site(st.CurrentSite.toInt());
-        const QString keptName = st.FirstRun && button ? button->caption() : QString();
+        // A first start keeps the names that the new configuration gave the sites, and a
+        // default site still under its default name keeps it when first opened later.
+        const int siteNumber = st.CurrentSite.toInt();
+        TUxColorButton *button = Site(siteNumber);
+        const QString caption = button ? button->caption() : QString();
+        const bool keepName = st.FirstRun || caption == configfile::defaultSiteName(siteNumber);
+        // With the tag 77 ClearAll keeps the site's name, so the configuration it writes
+        // carries it too.
+        const QVariant tag = MenueDesign->property("tag");
+        if (keepName && !caption.isEmpty())
+            MenueDesign->setProperty("tag", 77);
         ClearAll(sender);
-        if (!keptName.isEmpty())
-            button->setCaption(keptName);
+        MenueDesign->setProperty("tag", tag);
         for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
             list[i] = sitefile::unnamedPage();
         TabSet1->setTabIndex(pageIndex());
@@ -88,10 +99,9 @@ void TForm1::Load(QObject *sender)
         st.SiteSavedAt = sitefile::lineAt(list, sitefile::SavedAtLine).left(255);
 
         const QString calendar = sitefile::lineAt(list, sitefile::CalendarShownLine);
-        const bool calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
-        if (calendar == QLatin1String("0") && calendarShown)
+        if (calendar == QLatin1String("0") && calendarShown())
             KalenderAus();
-        else if (calendar == QLatin1String("1") && !calendarShown)
+        else if (calendar == QLatin1String("1") && !calendarShown())
             KalenderEin();
 
         MenueDesign->setProperty("tag", 80);
@@ -106,7 +116,13 @@ void TForm1::Load(QObject *sender)
                 heading->replaceFirstLine(sitefile::lineAt(list, i - 1));
         }
 
-        const QList<QStringList> fields = sitefile::cutFields(list);
+        const sitefile::CutSite cut = sitefile::cutSite(list);
+        // Nothing of a damaged file is dropped: its lines are all in the fields, and the next
+        // save writes them back in order.
+        if (cut.damaged && read.status == platform::ReadStatus::Ok)
+            Log(QStringLiteral("03 - ") + fileName
+                + QStringLiteral(" is damaged: its markers are missing or out of place; every line was kept."));
+        const QList<QStringList> &fields = cut.fields;
         const bool standard = MenueDesignStandard->isChecked();
         for (int n = 1; n <= sitefile::TextFieldCount; ++n) {
             platform::RichEdit *field = Rich(n);
@@ -142,16 +158,22 @@ void TForm1::Load(QObject *sender)
 bool TForm1::writeSiteLines(const QStringList &lines)
 {
     QString error;
-    if (platform::writeAnsiLines(SiteFileName(), lines, &error))
+    if (platform::writeAnsiLines(SiteFileName(), lines, &error)) {
+        m_siteOnDisk = sitedisk::knownAs(SiteFileName(), lines);
         return true;
+    }
     Log(QStringLiteral("(Write failed: ") + error + QLatin1Char(')'));
     return false;
 }
 
 bool TForm1::Save(QObject *)
 {
-    if (!st.Modified)
-        return true;
+    if (!st.Modified) {
+        // Text typed while another instance held the lock is not dropped without a word.
+        if (!st.UntrackedChanges || !keepUntrackedChanges())
+            return true;
+        st.Modified = true;
+    }
     Log(QStringLiteral("(Save Begin)"));
     setSaveButtonShown(false);
     control<QWidget>(QStringLiteral("ImageSaving"))->show();
@@ -163,7 +185,7 @@ bool TForm1::Save(QObject *)
         site.pageNames << TabSet1->tabText(i);
     const QString savedAt = timeStamp(QDateTime::currentDateTime());
     site.savedAt = savedAt;
-    site.calendarShown = control<QWidget>(QStringLiteral("Calendar1"))->isVisibleTo(this);
+    site.calendarShown = calendarShown();
     site.standardDesign = MenueDesignStandard->isChecked();
     for (int n = 1; n <= sitefile::TextFieldCount; ++n)
         site.fields << (Rich(n) ? Rich(n)->lines() : QStringList());
@@ -171,8 +193,12 @@ bool TForm1::Save(QObject *)
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     const QString fileName = SiteFileName();
     bool saved = false;
+    bool declined = false;
     if (st.SiteFileUnreadable) {
         Log(QStringLiteral("(Save refused: the file on disk could not be read)"));
+    } else if (!mayWriteSiteFile()) {
+        declined = true;
+        Log(QStringLiteral("(Save declined: the file keeps the other instance's text)"));
     } else {
         platform::clearAttributes(fileName);
         saved = writeSiteLines(sitefile::compose(site));
@@ -180,10 +206,12 @@ bool TForm1::Save(QObject *)
     if (saved) {
         st.SiteSavedAt = savedAt;
         st.Modified = false;
+        st.UntrackedChanges = false;
         st.LockTaken = false;
         setSaveButtonShown(false);
     } else {
-        Msg(QStringLiteral("#3"));
+        if (!declined)
+            Msg(QStringLiteral("#3"));
         // The text stays in the fields and the site stays modified and locked.
         st.Modified = true;
         if (platform::fileExists(fileName) && platform::setReadOnly(fileName))
@@ -198,12 +226,6 @@ bool TForm1::Save(QObject *)
 void TForm1::setSaveButtonShown(bool shown)
 {
     control<QWidget>(QStringLiteral("ImageSaveButton"))->setVisible(shown);
-}
-
-void TForm1::markModified()
-{
-    st.Modified = true;
-    setSaveButtonShown(true);
 }
 
 int TForm1::pageIndex() const { return Notebook1->currentIndex(); }

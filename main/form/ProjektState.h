@@ -25,8 +25,13 @@ struct ProjektState {
 
     // The open site's file exists but could not be read; a save must not replace it.
     bool SiteFileUnreadable = false;
+    // Config.QIV exists but could not be read: it is never replaced by what this run holds.
+    bool ConfigUnreadable = false;
     // This instance set the open site's lock.
     bool LockTaken = false;
+    // The fields hold text typed while another instance held the lock: not in Modified, and
+    // not to be dropped without asking.
+    bool UntrackedChanges = false;
 
     int WindowLeft = 20;
     int WindowTop = 20;

@@ -53,6 +53,8 @@ private slots:
     void dropBesideTheTextFields_data();
     void dropBesideTheTextFields();
     void dropTakesTheLock();
+    void dropKeepsCaretAndHistory_data();
+    void dropKeepsCaretAndHistory();
     void messageCodes_data();
     void messageCodes();
     void logViewToggles();
@@ -146,6 +148,45 @@ void TestClearAndDrop::dropTakesTheLock()
     form->WMDropFiles({"/x/a.txt"}, form->Rich(9));
     QVERIFY(form->st.Modified);
     QVERIFY(platform::isReadOnly(f.path(QStringLiteral("03 Site.QIV"))));
+}
+
+void TestClearAndDrop::dropKeepsCaretAndHistory_data()
+{
+    QTest::addColumn<QString>("under");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<int>("caret");
+    QTest::newRow("onto the field with the caret") << "Rich8" << 8 << 3;
+    QTest::newRow("beside the fields, caret at the end") << "de8" << 7 << 13;
+    QTest::newRow("onto the field, caret at the start") << "Rich7" << 7 << 0;
+}
+
+void TestClearAndDrop::dropKeepsCaretAndHistory()
+{
+    QFETCH(QString, under);
+    QFETCH(int, field);
+    QFETCH(int, caret);
+    FormFixture f;
+    TForm1 *form = startWithNamedSites(f);
+    QVERIFY(form);
+    form->control<QStackedWidget>(QStringLiteral("Notebook1"))->setCurrentIndex(2);
+    platform::RichEdit *target = form->Rich(field);
+    target->setLines({QStringLiteral("Text")});
+    target->setFocus();
+    target->moveCursor(QTextCursor::End);
+    QTest::keyClick(target, Qt::Key_Return);
+    QTest::keyClicks(target, QStringLiteral("getippt"));
+    const QStringList typed = target->lines();
+    target->setSelection(caret, 0);
+
+    form->WMDropFiles({"/x/a.txt", "/x/b.txt"}, form->control<QWidget>(under));
+    QCOMPARE(target->lines(), (typed + QStringList{"/x/a.txt", "/x/b.txt"}));
+    QCOMPARE(target->selStart(), caret);
+    QCOMPARE(QApplication::focusWidget(), target);
+    // The drop is one step of the history; what was typed before it can still be undone.
+    target->undo();
+    QCOMPARE(target->lines(), typed);
+    target->undo();
+    QCOMPARE(target->lines(), QStringList{"Text"});
 }
 
 void TestClearAndDrop::messageCodes_data()

@@ -118,6 +118,10 @@ void TestConfigFile::lineRules_data()
     QTest::newRow("site 20") << 0 << "20" << "site" << "20";
     QTest::newRow("site 0 refused") << 0 << "0" << "site" << "";
     QTest::newRow("site 21 refused") << 0 << "21" << "site" << "";
+    QTest::newRow("site 05 is site 5") << 0 << "05" << "site" << "5";
+    QTest::newRow("site +5 is site 5") << 0 << "+5" << "site" << "5";
+    QTest::newRow("site 020 is site 20") << 0 << "020" << "site" << "20";
+    QTest::newRow("site -05 refused") << 0 << "-05" << "site" << "";
     QTest::newRow("page 6 names no page") << 1 << "6" << "page" << "6";
     QTest::newRow("page 7 refused") << 1 << "7" << "page" << "";
     QTest::newRow("zoom 7 refused") << 22 << "7" << "zoom" << "";

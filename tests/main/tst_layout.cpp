@@ -34,6 +34,8 @@ private slots:
     void wordWrap();
     void wordWrapAtStartUpNeitherSavesNorLoads();
     void fieldFontFromTheConfiguration();
+    void calendarShownIsReadAndWritten_data();
+    void calendarShownIsReadAndWritten();
 };
 
 void TestLayout::choosingTheCheckedDesignDoesNothing()
@@ -156,6 +158,51 @@ void TestLayout::fieldFontFromTheConfiguration()
     QVERIFY(form->logLines().contains(QStringLiteral("(Font Select  = 1)")));
     form->SaveConfig(form);
     QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(32), QStringLiteral("Arial"));
+}
+
+void TestLayout::calendarShownIsReadAndWritten_data()
+{
+    QTest::addColumn<QString>("stored");
+    QTest::addColumn<bool>("shown");
+    QTest::addColumn<int>("savedFromPage");
+    QTest::addColumn<QString>("written");
+    QTest::newRow("0, saved from page 1") << "0" << false << 0 << "0";
+    QTest::newRow("0, saved from page 3") << "0" << false << 2 << "0";
+    QTest::newRow("1, saved from page 3") << "1" << true << 2 << "1";
+    QTest::newRow("1, saved from page 6") << "1" << true << 5 << "1";
+    QTest::newRow("2 leaves the design's panel") << "2" << true << 2 << "1";
+    QTest::newRow("empty leaves the design's panel") << "" << true << 0 << "1";
+}
+
+void TestLayout::calendarShownIsReadAndWritten()
+{
+    QFETCH(QString, stored);
+    QFETCH(bool, shown);
+    QFETCH(int, savedFromPage);
+    QFETCH(QString, written);
+    FormFixture f;
+    f.writeConfig(QStringLiteral("1"), {"eins", "zwei"});
+    for (const QString &name : {QStringLiteral("01 Site.QIV"), QStringLiteral("02 Site.QIV")}) {
+        QStringList lines = sitefile::compose({QStringList(28), QStringList(6, QStringLiteral("Seite")), {}, true,
+                                               true, QList<QStringList>{{"eins"}}});
+        lines[sitefile::CalendarShownLine] = stored;
+        QVERIFY(platform::writeAnsiLines(f.path(name), lines));
+    }
+    // The first load runs while the window is still hidden.
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QCOMPARE(form->calendarShown(), shown);
+    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(savedFromPage);
+    form->Rich(1)->setLines({QStringLiteral("geändert")});
+    QVERIFY(form->st.Modified);
+    QVERIFY(form->Save(form));
+    QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(sitefile::CalendarShownLine), written);
+    // Later loads read it alike.
+    form->SiteClick(form->Site(2));
+    QCOMPARE(form->calendarShown(), shown);
+    form->KalenderEin();
+    form->SiteClick(form->Site(1));
+    QCOMPARE(form->calendarShown(), written == QLatin1String("1"));
 }
 
 QTEST_MAIN(TestLayout)

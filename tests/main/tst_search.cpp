@@ -55,6 +55,8 @@ private slots:
     void returnAfterAHitFindsTheNext();
     void unsavedTextIsNeverLost();
     void unreadableSiteFileCountsAsNoHit();
+    void fieldsTheDesignCoversArePassedOver_data();
+    void fieldsTheDesignCoversArePassedOver();
 };
 
 void TestSearch::findsAHitInAnotherSite()
@@ -203,6 +205,50 @@ void TestSearch::unreadableSiteFileCountsAsNoHit()
     // A search never creates a missing site file.
     QVERIFY(!QFile::exists(f.path(QStringLiteral("08 Site.QIV"))));
     QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
+}
+
+void TestSearch::fieldsTheDesignCoversArePassedOver_data()
+{
+    QTest::addColumn<bool>("bigFields");
+    QTest::addColumn<int>("field"); // 1..24 a text field, 101..128 a heading
+    QTest::addColumn<bool>("found");
+    QTest::newRow("big fields, covered text field") << true << 2 << false;
+    QTest::newRow("big fields, covered field on page 3") << true << 9 << false;
+    QTest::newRow("big fields, covered heading") << true << 105 << false;
+    QTest::newRow("big fields, the large field") << true << 7 << true;
+    QTest::newRow("big fields, the page title") << true << 108 << true;
+    QTest::newRow("big fields, page 2") << true << 6 << true;
+    QTest::newRow("standard design, the same field") << false << 2 << true;
+}
+
+void TestSearch::fieldsTheDesignCoversArePassedOver()
+{
+    QFETCH(bool, bigFields);
+    QFETCH(int, field);
+    QFETCH(bool, found);
+    FormFixture f;
+    sitefile::SiteContent site;
+    site.headings = QStringList(28);
+    site.pageNames = QStringList(6, QStringLiteral(" - "));
+    site.standardDesign = !bigFields;
+    for (int k = 1; k <= 24; ++k)
+        site.fields << QStringList();
+    if (field > 100)
+        site.headings[field - 101] = QStringLiteral("das Ziel");
+    else
+        site.fields[field - 1] = QStringList{QStringLiteral("das Ziel")};
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("05 Site.QIV")), sitefile::compose(site)));
+    TForm1 *form = startOn(f, 3);
+    QVERIFY(form);
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("ziel"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.SearchHitActive, found);
+    QCOMPARE(form->st.CurrentSite, found ? QStringLiteral("5") : QStringLiteral("3"));
+    if (found) {
+        const QString name = field > 100 ? QStringLiteral("de%1").arg(field - 100) : QStringLiteral("Rich%1").arg(field);
+        QCOMPARE(selectedText(form, name), QStringLiteral("Ziel"));
+        QVERIFY(form->control<QWidget>(name)->isVisibleTo(form));
+    }
 }
 
 QTEST_MAIN(TestSearch)

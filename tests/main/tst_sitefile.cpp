@@ -29,6 +29,10 @@ private slots:
     void textLineCount();
     void cuttingRule_data();
     void cuttingRule();
+    void damagedFilesKeepEveryLine_data();
+    void damagedFilesKeepEveryLine();
+    void typedMarkersKeepTheSite_data();
+    void typedMarkersKeepTheSite();
     void fileNames_data();
     void fileNames();
     void missingFileLines();
@@ -100,14 +104,16 @@ void TestSiteFile::cuttingRule_data()
     const QStringList lowerMarkers = description
         + QStringList{"@@@end of desc@@@", "one", "____1", "two", "@@@End Of File@@@"};
     QTest::newRow("lower-case markers, field 1") << lowerMarkers << 1 << QStringList{"one"};
-    QTest::newRow("lower-case markers, field 2 ends at a later marker") << lowerMarkers << 2 << QStringList();
-    QTest::newRow("field 24 after a missing separator starts at line 0")
-        << lowerMarkers << 24 << lowerMarkers.mid(0, 42);
+    // A damaged file loses no line: a field whose closing marker is missing runs on to the next
+    // marker found.
+    QTest::newRow("field 2 runs on to a later marker") << lowerMarkers << 2 << QStringList{"two"};
+    QTest::newRow("field 24 after missing separators is empty") << lowerMarkers << 24 << QStringList();
 
     const QStringList noDesc = description + QStringList{"one", "____1"};
-    QTest::newRow("missing opening marker starts at line 0") << noDesc << 1 << (description + QStringList{"one"});
-    QTest::newRow("missing closing marker is empty") << (description + QStringList{"@@@END OF DESC@@@", "x"}) << 1
-                                                     << QStringList();
+    QTest::newRow("missing opening marker: field 1 starts after the description")
+        << noDesc << 1 << QStringList{"one"};
+    QTest::newRow("missing closing marker runs to the end") << (description + QStringList{"@@@END OF DESC@@@", "x"})
+                                                            << 1 << QStringList{"x"};
     QTest::newRow("first match wins")
         << (description + QStringList{"@@@END OF DESC@@@", "a", "____1", "____1", "b", "____2"}) << 2
         << QStringList{"____1", "b"};
@@ -121,6 +127,117 @@ void TestSiteFile::cuttingRule()
     QFETCH(int, field);
     QFETCH(QStringList, expected);
     QCOMPARE(cutFields(lines).at(field - 1), expected);
+}
+
+void TestSiteFile::damagedFilesKeepEveryLine_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<bool>("damaged");
+
+    SiteContent full;
+    for (int i = 0; i < HeadingCount; ++i)
+        full.headings << QStringLiteral("h%1").arg(i);
+    for (int i = 0; i < PageCount; ++i)
+        full.pageNames << QStringLiteral("p%1").arg(i);
+    for (int k = 1; k <= TextFieldCount; ++k)
+        full.fields << QStringList{QStringLiteral("f%1a").arg(k), QStringLiteral("f%1b").arg(k)};
+    const QStringList whole = compose(full);
+    const int field10 = whole.indexOf(QStringLiteral("f10a"));
+
+    QTest::newRow("whole file") << whole << false;
+    QTest::newRow("cut inside field 10") << whole.mid(0, field10 + 1) << true;
+    QTest::newRow("cut after field 10's lines") << whole.mid(0, field10 + 2) << true;
+    QTest::newRow("cut right after the description") << whole.mid(0, 39) << true;
+    QTest::newRow("end marker lost") << whole.mid(0, whole.size() - 1) << true;
+    QTest::newRow("lines after the end marker") << (whole + QStringList{"after", "end"}) << true;
+    QStringList noSeparator5 = whole;
+    noSeparator5.removeAll(QStringLiteral("____5"));
+    QTest::newRow("one separator missing") << noSeparator5 << true;
+    QStringList noDesc = whole;
+    noDesc.removeAt(38);
+    QTest::newRow("end of description missing") << noDesc << true;
+    // Written before typed markers were stored safely: a separator inside field 3.
+    QStringList typed = whole;
+    typed.insert(typed.indexOf(QStringLiteral("f3a")) + 1, QStringLiteral("____10"));
+    typed.insert(typed.indexOf(QStringLiteral("f3a")) + 1, QStringLiteral("@@@end of file@@@"));
+    QTest::newRow("stray marker texts in a field") << typed << true;
+}
+
+void TestSiteFile::damagedFilesKeepEveryLine()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(bool, damaged);
+    const CutSite cut = cutSite(lines);
+    QCOMPARE(cut.damaged, damaged);
+    QCOMPARE(cut.fields.size(), TextFieldCount);
+    // Every text line of the file, in file order, with only the markers taken out.
+    QStringList expected;
+    for (int i = DescriptionLineCount; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.startsWith(QLatin1Char('f')) || line == QLatin1String("after") || line == QLatin1String("end"))
+            expected << line;
+    }
+    QStringList loaded;
+    for (const QStringList &field : cut.fields)
+        loaded += field;
+    loaded.removeAll(QStringLiteral("____10"));
+    loaded.removeAll(QStringLiteral("@@@end of file@@@"));
+    QCOMPARE(loaded, expected);
+    // Saved again, the fields give a whole file that reads back to the same fields.
+    SiteContent again;
+    again.fields = cut.fields;
+    const CutSite reread = cutSite(compose(again));
+    QVERIFY(!reread.damaged);
+    QList<QStringList> stored = cut.fields;
+    for (QStringList &field : stored) {
+        for (QString &line : field)
+            line = storedLine(line);
+    }
+    QCOMPARE(reread.fields, stored);
+}
+
+void TestSiteFile::typedMarkersKeepTheSite_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("end of description") << "@@@END OF DESC@@@";
+    QTest::newRow("end of description, lower case") << "@@@end of desc@@@";
+    QTest::newRow("first separator") << "____1";
+    QTest::newRow("last separator") << "____23";
+    QTest::newRow("end of file, mixed case") << "@@@End Of File@@@";
+}
+
+void TestSiteFile::typedMarkersKeepTheSite()
+{
+    QFETCH(QString, typed);
+    SiteContent site = emptySite();
+    site.headings[1] = typed;
+    site.pageNames[3] = typed;
+    for (int k = 0; k < TextFieldCount; ++k)
+        site.fields[k] = {QStringLiteral("field %1").arg(k + 1)};
+    site.fields[0] = {typed, QStringLiteral("after")};
+    site.fields[23] = {QStringLiteral("before"), typed};
+    const QStringList lines = compose(site);
+    // The typed line is stored with a trailing blank; nothing else changes.
+    const QString stored = typed + QLatin1Char(' ');
+    QCOMPARE(lines.size(), 63 + 2 + 22 + 2);
+    QCOMPARE(lines.at(1), stored);
+    QCOMPARE(lines.at(31), stored);
+    const CutSite cut = cutSite(lines);
+    QVERIFY(!cut.damaged);
+    QCOMPARE(cut.fields.at(0), (QStringList{stored, QStringLiteral("after")}));
+    QCOMPARE(cut.fields.at(23), (QStringList{QStringLiteral("before"), stored}));
+    for (int k = 1; k < 23; ++k)
+        QCOMPARE(cut.fields.at(k), site.fields.at(k));
+    // Saving what was loaded gives the same file: it never grows.
+    SiteContent again = site;
+    again.headings[1] = lines.at(1);
+    again.pageNames[3] = lines.at(31);
+    again.fields = cut.fields;
+    QCOMPARE(compose(again), lines);
+    // A line that only looks like a marker is left alone.
+    QCOMPARE(storedLine(QStringLiteral("____24")), QStringLiteral("____24"));
+    QCOMPARE(storedLine(QStringLiteral("____01")), QStringLiteral("____01"));
+    QCOMPARE(storedLine(QStringLiteral("@@@END OF DESC@@@ ")), QStringLiteral("@@@END OF DESC@@@ "));
 }
 
 void TestSiteFile::fileNames_data()

@@ -1,4 +1,5 @@
 // Loading and saving the open site, change tracking and the lock between instances.
+#include "FileSizeLimit.h"
 #include "FormFixture.h"
 #include "FileAttributes.h"
 #include "SiteFile.h"
@@ -232,8 +233,12 @@ void TestSiteStore::failedSaveKeepsTheText()
     QVERIFY(form);
     const QStringList before = f.fileLines(QStringLiteral("01 Site.QIV"));
     typeInto(form->Rich(2), QStringLiteral("wichtig"));
-    platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Site.QIV")); });
-    QVERIFY(!form->Save(form));
+    {
+        // A full disk: the write comes back short.
+        FileSizeLimit full(16);
+        QVERIFY(full.active());
+        QVERIFY(!form->Save(form));
+    }
     QCOMPARE(f.boxes.texts(),
              QStringList{f.path(QStringLiteral("01 Site.QIV"))
                          + QStringLiteral(" wurde n i c h t gespeichert. Vielleicht ist die Zieldatei "
@@ -244,8 +249,7 @@ void TestSiteStore::failedSaveKeepsTheText()
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")), before);
     QVERIFY(platform::isReadOnly(f.path(QStringLiteral("01 Site.QIV"))));
 
-    // Once the folder can be written again, the next save writes the text.
-    platform::setWriteFailureForTest(nullptr);
+    // Once the disk has room again, the next save writes the text.
     QVERIFY(form->Save(form));
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(40), QStringLiteral("wichtig"));
 }

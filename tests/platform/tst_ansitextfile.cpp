@@ -1,6 +1,8 @@
 #include "AnsiTextFile.h"
 #include "FileAttributes.h"
+#include "FileSizeLimit.h"
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 #include <QTest>
@@ -87,15 +89,18 @@ void TestAnsiTextFile::failedWriteLeavesTheOldFileWhole()
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("x.txt"));
     QVERIFY(writeAnsiLines(path, {QStringLiteral("old")}));
-    setWriteFailureForTest([](const QString &) { return true; });
     QString error;
-    QVERIFY(!writeAnsiLines(path, {QStringLiteral("new")}, &error));
-    setWriteFailureForTest(nullptr);
+    {
+        // A disk with room for a few bytes only: the write comes back short.
+        FileSizeLimit full(4);
+        QVERIFY(full.active());
+        QVERIFY(!writeAnsiLines(path, {QStringLiteral("new and longer")}, &error));
+    }
     QVERIFY(!error.isEmpty());
     QCOMPARE(readAnsiLines(path).lines, QStringList{QStringLiteral("old")});
     // Into a folder that does not exist: nothing is written, and the failure is reported.
     QVERIFY(!writeAnsiLines(dir.filePath(QStringLiteral("no/such/x.txt")), {QStringLiteral("a")}));
-    QCOMPARE(QDir(dir.path()).entryList(QDir::Files), QStringList{QStringLiteral("x.txt")});
+    QCOMPARE(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{QStringLiteral("x.txt")});
 }
 
 void TestAnsiTextFile::readOnlyAttribute()

@@ -1,4 +1,5 @@
 // The kitchen timer's window: start, note, alarm file, alarm, keys and tray.
+#include "FileSizeLimit.h"
 #include "TimerWindowFixture.h"
 
 using platform::BoxAnswer;
@@ -141,10 +142,14 @@ private slots:
         writeMemory({"", "alt"});
         startWindow();
         memo()->setPlainText(QStringLiteral("Kesto-ToDo\nneu"));
-        platform::setWriteFailureForTest([](const QString &) { return true; });
-        m_boxes->queueAnswer(BoxAnswer::Ok);
-        m_boxes->queueAnswer(closes ? BoxAnswer::Yes : BoxAnswer::No);
-        QCOMPARE(m_form->close(), closes);
+        {
+            // A full disk: the write comes back short.
+            FileSizeLimit full(4);
+            QVERIFY(full.active());
+            m_boxes->queueAnswer(BoxAnswer::Ok);
+            m_boxes->queueAnswer(closes ? BoxAnswer::Yes : BoxAnswer::No);
+            QCOMPARE(m_form->close(), closes);
+        }
         QCOMPARE(m_form->isVisible(), !closes);
         QCOMPARE(m_boxes->asked().size(), 2);
         QCOMPARE(m_boxes->asked().at(0).kind, platform::BoxKind::Error);
@@ -155,8 +160,7 @@ private slots:
         if (closes)
             return;
 
-        // Once the file can be written again, closing keeps the note.
-        platform::setWriteFailureForTest(nullptr);
+        // Once the disk has room again, closing keeps the note.
         QVERIFY(m_form->close());
         QCOMPARE(readMemory(), (QStringList{"", "neu"}));
     }

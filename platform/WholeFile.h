@@ -1,0 +1,43 @@
+#pragma once
+// Files read and written whole. Reads open only regular files and never block, so a FIFO, a
+// device or a folder in a file's place counts as unreadable. Writes replace a file atomically:
+// either the complete new content is in place or the old file is untouched and the failure is
+// returned.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+class QFile;
+
+namespace platform {
+
+enum class ReadStatus { Ok, Missing, Unreadable };
+
+struct BytesRead {
+    ReadStatus status = ReadStatus::Missing;
+    QByteArray bytes;
+    QString error;
+};
+
+// Reads the whole file; anything that is not a regular file is Unreadable and is not read.
+BytesRead readFileBytes(const QString &path);
+
+// Whether the file could be read, without reading it: opens it without blocking and looks at
+// what was opened.
+ReadStatus regularFileStatus(const QString &path, QString *error = nullptr);
+
+// Opens a regular file for reading through `file` (for readers that stream), after looking at
+// it without blocking; false, with the reason, for a missing file or anything that is not a
+// regular file.
+bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
+
+// Writes the bytes to a new file in the target's folder, syncs it and renames it over the
+// target, keeping the target's permission bits. A symbolic link is followed to its target.
+// A target that is not a regular file, or that may not be written, is refused.
+bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
+
+// Tests make chosen writes fail (as root, permission bits would not stop them).
+void setWriteFailureForTest(std::function<bool(const QString &path)> fails);
+
+} // namespace platform

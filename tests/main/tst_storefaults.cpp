@@ -1,0 +1,339 @@
+// The window's files under faults: a full disk, special files in a file's place, damaged site
+// files and note lines that look like the site file's markers.
+#include "FileSizeLimit.h"
+#include "FormFixture.h"
+#include "SiteFile.h"
+#include "UxColorButton.h"
+
+#include <QDir>
+#include <QFileInfo>
+#include <QLineEdit>
+#include <QMenu>
+
+#include <sys/stat.h>
+
+namespace {
+
+QStringList siteLines(const QList<QStringList> &fields)
+{
+    sitefile::SiteContent site;
+    site.headings = QStringList(sitefile::HeadingCount);
+    site.pageNames = QStringList(sitefile::PageCount, sitefile::unnamedPage());
+    site.fields = fields;
+    while (site.fields.size() < sitefile::TextFieldCount)
+        site.fields << QStringList();
+    return sitefile::compose(site);
+}
+
+// Every file of the folder with its bytes, to show that nothing changed.
+QMap<QString, QByteArray> folderContent(const FormFixture &f)
+{
+    QMap<QString, QByteArray> content;
+    const QDir dir(f.folder.path());
+    for (const QString &name : dir.entryList(QDir::Files | QDir::Hidden | QDir::System)) {
+        QFile file(dir.filePath(name));
+        content.insert(name, file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>"));
+    }
+    return content;
+}
+
+bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+
+bool isFifo(const QString &path)
+{
+    struct stat info {};
+    return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
+}
+
+void typeInto(platform::RichEdit *field, const QString &text)
+{
+    field->setFocus();
+    QTest::keyClicks(field, text);
+}
+
+} // namespace
+
+class TestStoreFaults : public QObject {
+    Q_OBJECT
+private slots:
+    void fullDiskNeverEmptiesAFile_data();
+    void fullDiskNeverEmptiesAFile();
+    void specialConfigFileIsNeverReplaced_data();
+    void specialConfigFileIsNeverReplaced();
+    void specialSiteFileNeverHangs();
+    void searchPassesSpecialFilesBy();
+    void damagedSiteFileKeepsEveryLine();
+    void typedMarkerLinesKeepTheSite_data();
+    void typedMarkerLinesKeepTheSite();
+    void defaultSiteKeepsItsName_data();
+    void defaultSiteKeepsItsName();
+    void currentSiteWithLeadingZeroOrSign_data();
+    void currentSiteWithLeadingZeroOrSign();
+};
+
+void TestStoreFaults::fullDiskNeverEmptiesAFile_data()
+{
+    QTest::addColumn<QString>("action");
+    QTest::addColumn<QString>("report");
+    QTest::newRow("switching the site") << "switch" << "wurde n i c h t gespeichert";
+    QTest::newRow("save button") << "save" << "wurde n i c h t gespeichert";
+    QTest::newRow("saving exit") << "exit" << "wurde NICHT! gespeichert";
+    QTest::newRow("site list change") << "list" << "kann nicht erstellt werden";
+    QTest::newRow("play list") << "playlist" << "kann nicht erstellt werden";
+}
+
+void TestStoreFaults::fullDiskNeverEmptiesAFile()
+{
+    QFETCH(QString, action);
+    QFETCH(QString, report);
+    FormFixture f;
+    f.writeConfig(QStringLiteral("1"), {"eins", "zwei"});
+    QStringList twenty;
+    for (int i = 1; i <= 20; ++i)
+        twenty << QStringLiteral("Zeile %1").arg(i);
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), siteLines({twenty})));
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("02 Site.QIV")), siteLines({{"zwei"}})));
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("OutList.m3u")), {QStringLiteral("alt.mp3")}));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    typeInto(form->Rich(1), QStringLiteral("neu "));
+    form->Site(3)->setCaption(QStringLiteral("drei"));
+    const QMap<QString, QByteArray> before = folderContent(f);
+    f.boxes.clear();
+    {
+        // Room for a few bytes only: every write comes back short.
+        FileSizeLimit full(16);
+        QVERIFY(full.active());
+        if (action == QLatin1String("switch")) {
+            form->SiteClick(form->Site(2));
+        } else if (action == QLatin1String("save")) {
+            QVERIFY(!form->Save(form));
+        } else if (action == QLatin1String("exit")) {
+            form->Exit1Click();
+        } else if (action == QLatin1String("list")) {
+            form->aChange(form);
+        } else {
+            form->control<QMenu>(QStringLiteral("PopupRichText"))
+                ->setProperty("popupComponent", QVariant::fromValue<QObject *>(form->Rich(1)));
+            form->MenueAllesSpielenClick();
+        }
+    }
+    QVERIFY(!f.boxes.texts().filter(report).isEmpty());
+    QMap<QString, QByteArray> after = folderContent(f);
+    // The saving exit removes the play list before it writes anything.
+    if (action == QLatin1String("exit"))
+        after.insert(QStringLiteral("OutList.m3u"), before.value(QStringLiteral("OutList.m3u")));
+    QCOMPARE(after, before);
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
+    QVERIFY(!form->exitRequested());
+    QVERIFY(form->Rich(1)->lines().join(QLatin1Char('\n')).contains(QStringLiteral("neu")));
+}
+
+void TestStoreFaults::specialConfigFileIsNeverReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+}
+
+void TestStoreFaults::specialConfigFileIsNeverReplaced()
+{
+    QFETCH(QString, kind);
+    FormFixture f;
+    const QString config = f.path(QStringLiteral("Config.QIV"));
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(makeFifo(config));
+    else
+        QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Config.QIV")));
+    auto untouched = [&] { return kind == QLatin1String("fifo") ? isFifo(config) : QFileInfo(config).isDir(); };
+
+    // The start-up reads nothing from it (a blocking open would hang here) and writes nothing.
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QVERIFY(untouched());
+    QVERIFY(!form->logLines().filter(QStringLiteral("could not be read")).isEmpty());
+    QVERIFY(!f.boxes.texts().filter(QStringLiteral("Config.QIV kann nicht erstellt werden")).isEmpty());
+
+    // Nor does a change of the site list, a swap of two sites, or the saving exit.
+    form->Site(2)->setCaption(QStringLiteral("zwei"));
+    form->aChange(form);
+    QVERIFY(untouched());
+    form->SiteTauschen(QStringLiteral("1"), QStringLiteral("2"));
+    QVERIFY(untouched());
+    f.boxes.clear();
+    form->Exit1Click();
+    QVERIFY(untouched());
+    QVERIFY(!f.boxes.texts().filter(QStringLiteral("wurde NICHT! gespeichert")).isEmpty());
+}
+
+void TestStoreFaults::specialSiteFileNeverHangs()
+{
+    FormFixture f;
+    f.writeConfig(QStringLiteral("1"), {"eins", "zwei", "drei"});
+    const QString site1 = f.path(QStringLiteral("01 Site.QIV"));
+    QVERIFY(makeFifo(site1));
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("02 Site.QIV")), siteLines({{"Ziel"}})));
+    QVERIFY(makeFifo(f.path(QStringLiteral("03 Site.QIV"))));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QVERIFY(!form->logLines().filter(QStringLiteral("could not be read")).isEmpty());
+    typeInto(form->Rich(1), QStringLiteral("neu"));
+    QVERIFY(!form->Save(form));
+    QVERIFY(isFifo(site1));
+    QCOMPARE(form->Rich(1)->lines(), QStringList{"neu"});
+}
+
+void TestStoreFaults::searchPassesSpecialFilesBy()
+{
+    // The search looks into every site file before it loads one; FIFOs are passed by.
+    FormFixture g;
+    g.writeConfig(QStringLiteral("2"), {"eins", "zwei", "drei"});
+    QVERIFY(makeFifo(g.path(QStringLiteral("01 Site.QIV"))));
+    QVERIFY(platform::writeAnsiLines(g.path(QStringLiteral("02 Site.QIV")), siteLines({{"hier"}})));
+    QVERIFY(makeFifo(g.path(QStringLiteral("03 Site.QIV"))));
+    QVERIFY(platform::writeAnsiLines(g.path(QStringLiteral("04 Site.QIV")), siteLines({{"Ziel"}})));
+    TForm1 *form = g.start();
+    QVERIFY(form);
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("Ziel"));
+    form->ButtonFindClick();
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("4"));
+    QVERIFY(isFifo(g.path(QStringLiteral("01 Site.QIV"))));
+    QVERIFY(isFifo(g.path(QStringLiteral("03 Site.QIV"))));
+}
+
+void TestStoreFaults::damagedSiteFileKeepsEveryLine()
+{
+    FormFixture f;
+    f.writeConfig();
+    QList<QStringList> fields;
+    for (int k = 1; k <= 24; ++k)
+        fields << QStringList{QStringLiteral("F%1 a").arg(k), QStringLiteral("F%1 b").arg(k)};
+    const QStringList whole = siteLines(fields);
+    // Cut off inside field 10, as by a crash or a copy that stopped.
+    const QStringList cut = whole.mid(0, whole.indexOf(QStringLiteral("F10 b")) + 1);
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), cut));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QCOMPARE(form->Rich(9)->lines(), (QStringList{"F9 a", "F9 b"}));
+    QCOMPARE(form->Rich(10)->lines(), (QStringList{"F10 a", "F10 b"}));
+    QVERIFY(form->Rich(11)->lines().join(QString()).isEmpty());
+    QVERIFY(!form->logLines().filter(QStringLiteral("is damaged")).isEmpty());
+    // Loading alone leaves the file as it is; the next save writes back every line.
+    QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")), cut);
+    typeInto(form->Rich(24), QStringLiteral("neu"));
+    QVERIFY(form->Save(form));
+    QStringList expected = cut.mid(sitefile::DescriptionLineCount + 1);
+    expected.removeIf([](const QString &line) { return line.startsWith(QLatin1String("____")); });
+    QStringList saved = f.fileLines(QStringLiteral("01 Site.QIV"));
+    QCOMPARE(saved.size(), 63 + expected.size() + 1);
+    const sitefile::CutSite reread = sitefile::cutSite(saved);
+    QVERIFY(!reread.damaged);
+    QStringList texts;
+    for (int k = 0; k < 23; ++k)
+        texts += reread.fields.at(k);
+    QCOMPARE(texts, expected);
+    QCOMPARE(reread.fields.at(23), QStringList{"neu"});
+}
+
+void TestStoreFaults::typedMarkerLinesKeepTheSite_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::newRow("field separator") << "____1";
+    QTest::newRow("end of description, lower case") << "@@@end of desc@@@";
+    QTest::newRow("end of file") << "@@@END OF FILE@@@";
+}
+
+void TestStoreFaults::typedMarkerLinesKeepTheSite()
+{
+    QFETCH(QString, typed);
+    FormFixture f;
+    f.writeConfig();
+    QList<QStringList> fields;
+    for (int k = 1; k <= 24; ++k)
+        fields << QStringList{QStringLiteral("Feld %1").arg(k)};
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), siteLines(fields)));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    form->Rich(2)->setFocus();
+    QTest::keyClick(form->Rich(2), Qt::Key_End, Qt::ControlModifier);
+    QTest::keyClick(form->Rich(2), Qt::Key_Return);
+    QTest::keyClicks(form->Rich(2), typed);
+    QTest::keyClick(form->Rich(2), Qt::Key_Return);
+    QTest::keyClicks(form->Rich(2), QStringLiteral("weiter"));
+    typeInto(form->de(2), typed);
+    QVERIFY(form->Save(form));
+    const int size = f.fileLines(QStringLiteral("01 Site.QIV")).size();
+
+    // Read back: the typed line has a trailing blank, and no other field changed.
+    for (int round = 0; round < 2; ++round) {
+        form->Load(form);
+        QCOMPARE(form->Rich(2)->lines(), (QStringList{"Feld 2", typed + QLatin1Char(' '), "weiter"}));
+        QCOMPARE(form->de(2)->firstLine(), typed + QLatin1Char(' '));
+        for (int k = 1; k <= 24; ++k) {
+            if (k != 2)
+                QCOMPARE(form->Rich(k)->lines(), fields.at(k - 1));
+        }
+        // Saving again leaves the file as long as it was.
+        typeInto(form->Rich(24), QStringLiteral("x"));
+        QTest::keyClick(form->Rich(24), Qt::Key_Backspace);
+        QVERIFY(form->Save(form));
+        QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).size(), size);
+    }
+}
+
+void TestStoreFaults::defaultSiteKeepsItsName_data()
+{
+    QTest::addColumn<int>("site");
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("after");
+    QTest::newRow("second default site") << 2 << "Notizen" << "Notizen";
+    QTest::newRow("first default site") << 1 << "ToDo" << "ToDo";
+    QTest::newRow("default site renamed by the user") << 2 << "Arbeit" << "";
+    QTest::newRow("a default name on another site") << 3 << "Notizen" << "";
+}
+
+void TestStoreFaults::defaultSiteKeepsItsName()
+{
+    QFETCH(int, site);
+    QFETCH(QString, name);
+    QFETCH(QString, after);
+    FormFixture f;
+    QStringList names = {"ToDo", "Notizen", "drei", "vier"};
+    names[site - 1] = name;
+    // A later run: the start marker is there, and only site 4's file was ever written.
+    f.writeConfig(QStringLiteral("4"), names);
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("04 Site.QIV")), siteLines({{"vier"}})));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QVERIFY(!form->st.FirstRun);
+    form->SiteClick(form->Site(site));
+    QCOMPARE(form->st.CurrentSite, QString::number(site));
+    QCOMPARE(form->Site(site)->caption(), after);
+    QVERIFY(QFileInfo::exists(f.path(QStringLiteral("0%1 Site.QIV").arg(site))));
+    QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(1 + site), after);
+}
+
+void TestStoreFaults::currentSiteWithLeadingZeroOrSign_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("leading zero") << "05";
+    QTest::newRow("plus sign") << "+5";
+}
+
+void TestStoreFaults::currentSiteWithLeadingZeroOrSign()
+{
+    QFETCH(QString, line);
+    FormFixture f;
+    f.writeConfig(line, {"eins", "zwei", "drei", "vier", "fünf"});
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("05 Site.QIV")), siteLines({{"fünf"}})));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("5"));
+    QCOMPARE(form->Rich(1)->lines(), QStringList{"fünf"});
+    QCOMPARE(form->Site(5)->caption(), QStringLiteral("fünf"));
+    QCOMPARE(QDir(f.folder.path()).entryList({QStringLiteral("*Site.QIV")}), QStringList{"05 Site.QIV"});
+    QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(0), QStringLiteral("5"));
+}
+
+QTEST_MAIN(TestStoreFaults)
+#include "tst_storefaults.moc"

@@ -1,0 +1,184 @@
+#include "AnsiTextFile.h"
+#include "FileSizeLimit.h"
+#include "WholeFile.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+using namespace platform;
+
+namespace {
+
+QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<unreadable>");
+}
+
+bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+
+// What stands in the folder besides the expected names: a temporary file left behind.
+QStringList strays(const QTemporaryDir &dir, const QStringList &expected)
+{
+    QStringList names = QDir(dir.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : expected)
+        names.removeAll(name);
+    return names;
+}
+
+mode_t permissionsOf(const QString &path)
+{
+    struct stat info {};
+    ::stat(QFile::encodeName(path).constData(), &info);
+    return info.st_mode & 07777;
+}
+
+} // namespace
+
+class TestWholeFile : public QObject {
+    Q_OBJECT
+private slots:
+    void shortWriteKeepsTheOldFile_data();
+    void shortWriteKeepsTheOldFile();
+    void specialFilesAreNeitherReadNorReplaced_data();
+    void specialFilesAreNeitherReadNorReplaced();
+    void replacementKeepsPermissionsAndLinks();
+    void readsWholeFiles();
+};
+
+void TestWholeFile::shortWriteKeepsTheOldFile_data()
+{
+    QTest::addColumn<QByteArray>("old"); // empty: no file before
+    QTest::addColumn<int>("newSize");
+    QTest::addColumn<int>("limit");
+    // Below the size of a write buffer: the case where a failed flush used to commit an empty file.
+    QTest::newRow("small file over an old one") << QByteArray("old content\r\n") << 2000 << 100;
+    QTest::newRow("small file, nothing there before") << QByteArray() << 2000 << 100;
+    QTest::newRow("large file cut midway") << QByteArray("old\r\n") << 3'000'000 << 1'000'000;
+    QTest::newRow("limit of zero bytes") << QByteArray("x") << 10 << 0;
+}
+
+void TestWholeFile::shortWriteKeepsTheOldFile()
+{
+    QFETCH(QByteArray, old);
+    QFETCH(int, newSize);
+    QFETCH(int, limit);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("05 Site.QIV"));
+    if (!old.isEmpty())
+        QVERIFY(writeFileBytes(path, old));
+    QString error;
+    {
+        FileSizeLimit full(rlim_t(limit) + 0);
+        QVERIFY(full.active());
+        QVERIFY(!writeFileBytes(path, QByteArray(newSize, 'n'), &error));
+    }
+    QVERIFY(!error.isEmpty());
+    if (old.isEmpty())
+        QVERIFY(!QFileInfo::exists(path));
+    else
+        QCOMPARE(bytesOf(path), old);
+    QCOMPARE(strays(dir, {QStringLiteral("05 Site.QIV")}), QStringList());
+    // With room again the same write goes through whole.
+    QVERIFY(writeFileBytes(path, QByteArray(newSize, 'n')));
+    QCOMPARE(bytesOf(path).size(), newSize);
+}
+
+void TestWholeFile::specialFilesAreNeitherReadNorReplaced_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::newRow("FIFO") << "fifo";
+    QTest::newRow("folder") << "folder";
+    QTest::newRow("device") << "device";
+}
+
+void TestWholeFile::specialFilesAreNeitherReadNorReplaced()
+{
+    QFETCH(QString, kind);
+    QTemporaryDir dir;
+    QString path = dir.filePath(QStringLiteral("Config.QIV"));
+    if (kind == QLatin1String("fifo")) {
+        // Nobody writes into it: a blocking open would wait for ever.
+        QVERIFY(makeFifo(path));
+    } else if (kind == QLatin1String("folder")) {
+        QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("Config.QIV")));
+    } else {
+        // Reached through a link, as the writer follows links.
+        QVERIFY(QFile::link(QStringLiteral("/dev/null"), path));
+    }
+    QString error;
+    QCOMPARE(readAnsiLines(path).status, ReadStatus::Unreadable);
+    QCOMPARE(regularFileStatus(path, &error), ReadStatus::Unreadable);
+    QVERIFY(!error.isEmpty());
+    QFile file;
+    QVERIFY(!openRegularFile(file, path));
+    QVERIFY(!file.isOpen());
+
+    QVERIFY(!writeAnsiLines(path, {QStringLiteral("new")}, &error));
+    QVERIFY(!error.isEmpty());
+    const QFileInfo after(path);
+    if (kind == QLatin1String("fifo"))
+        QVERIFY(!after.isFile() && !after.isDir() && after.exists());
+    else if (kind == QLatin1String("folder"))
+        QVERIFY(after.isDir());
+    else
+        QCOMPARE(after.symLinkTarget(), QStringLiteral("/dev/null"));
+    QCOMPARE(strays(dir, {QStringLiteral("Config.QIV")}), QStringList());
+}
+
+void TestWholeFile::replacementKeepsPermissionsAndLinks()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Config.QIV"));
+    QVERIFY(writeFileBytes(path, "old"));
+    QVERIFY(::chmod(QFile::encodeName(path).constData(), 0640) == 0);
+    QVERIFY(writeFileBytes(path, "new"));
+    QCOMPARE(bytesOf(path), QByteArray("new"));
+    QCOMPARE(permissionsOf(path), mode_t(0640));
+
+    // A link stays a link; the file it names gets the content.
+    const QString link = dir.filePath(QStringLiteral("link.QIV"));
+    QVERIFY(QFile::link(path, link));
+    QVERIFY(writeFileBytes(link, "through the link"));
+    QVERIFY(QFileInfo(link).isSymLink());
+    QCOMPARE(bytesOf(path), QByteArray("through the link"));
+    // A link to a file not there yet creates that file.
+    const QString dangling = dir.filePath(QStringLiteral("dangling.QIV"));
+    QVERIFY(QFile::link(dir.filePath(QStringLiteral("made.QIV")), dangling));
+    QVERIFY(writeFileBytes(dangling, "made"));
+    QVERIFY(QFileInfo(dangling).isSymLink());
+    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("made.QIV"))), QByteArray("made"));
+    QCOMPARE(strays(dir, {QStringLiteral("Config.QIV"), QStringLiteral("link.QIV"), QStringLiteral("dangling.QIV"),
+                          QStringLiteral("made.QIV")}),
+             QStringList());
+}
+
+void TestWholeFile::readsWholeFiles()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("big"));
+    QByteArray big(300'000, 'a');
+    big[299'999] = 'z';
+    QVERIFY(writeFileBytes(path, big));
+    BytesRead read = readFileBytes(path);
+    QCOMPARE(read.status, ReadStatus::Ok);
+    QCOMPARE(read.bytes, big);
+    QVERIFY(writeFileBytes(path, QByteArray()));
+    read = readFileBytes(path);
+    QCOMPARE(read.status, ReadStatus::Ok);
+    QVERIFY(read.bytes.isEmpty());
+    QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("none"))).status, ReadStatus::Missing);
+    QCOMPARE(readFileBytes(dir.filePath(QStringLiteral("none/deeper"))).status, ReadStatus::Missing);
+    QFile file;
+    QVERIFY(openRegularFile(file, path));
+    QVERIFY(file.readAll().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestWholeFile)
+#include "tst_wholefile.moc"
