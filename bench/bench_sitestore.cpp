@@ -2,6 +2,7 @@
 // A site of 24 text fields with 5,000 lines of 60 characters each (120,000 lines).
 #include "Form1.h"
 #include "AnsiTextFile.h"
+#include "BenchConfig.h"
 #include "BenchReport.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -35,17 +36,6 @@ QStringList bigSite()
     return sitefile::compose(site);
 }
 
-void writeConfig(const QString &folder)
-{
-    QStringList lines = {"1", "0", "Big", "Two"};
-    for (int i = 2; i < 20; ++i)
-        lines << QString();
-    lines << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Times New Roman", "0", "Start! V 1.55"};
-    for (int i = 0; i < 30; ++i)
-        lines << QString();
-    platform::writeAnsiLines(folder + QStringLiteral("/Config.QIV"), lines);
-}
-
 } // namespace
 
 int main(int argc, char *argv[])
@@ -55,7 +45,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     platform::setProgramDirForTest(folder.path());
     platform::setScreenSizeForTest(QSize(1280, 1024));
-    writeConfig(folder.path());
+    writeBenchConfig(folder.path(), {"Big", "Two"});
     const QStringList site = bigSite();
     platform::writeAnsiLines(folder.path() + QStringLiteral("/01 Site.QIV"), site);
     platform::writeAnsiLines(folder.path() + QStringLiteral("/02 Site.QIV"), site);

@@ -76,7 +76,10 @@ QString backupDirRule(const QString &line, const QString &programDir, bool *take
 QString skinDirRule(const QString &line, const QString &programDir, bool *taken)
 {
     const QString standard = programDir + QStringLiteral("Skins");
-    const bool take = folderExists(line) && line != standard && followedBySlash(line) != programDir;
+    // The program folder is never a skin, whether or not the line ends in "/": the fallback
+    // writes it with its "/", and reading that back as a skin would fail on every other start.
+    const bool take = folderExists(line) && line != standard && followedBySlash(line) != programDir
+        && line != programDir;
     if (taken)
         *taken = take;
     if (take)

@@ -90,7 +90,8 @@ ConfigRead read(const QStringList &lines, const QString &programDir);
 // programDir; otherwise programDir + "Backup".
 QString backupDirRule(const QString &line, const QString &programDir, bool *taken = nullptr);
 // The skin folder rule: taken when it exists, differs from programDir + "Skins" and, with "/"
-// after it, from programDir; otherwise programDir + "Skins", or programDir without that folder.
+// after it or without, from programDir; otherwise programDir + "Skins", or programDir without
+// that folder.
 QString skinDirRule(const QString &line, const QString &programDir, bool *taken = nullptr);
 
 QString fontIndexFor(const QString &fontName); // "" for an unknown name

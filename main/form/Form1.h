@@ -28,6 +28,9 @@ namespace platform {
 class RichEdit;
 class TabSet;
 }
+namespace skinfiles {
+struct SkinFile;
+}
 
 class TForm1 : public QWidget {
     Q_OBJECT
@@ -231,6 +234,8 @@ private:
     void FormCreate();
     void buildDesign();
     void buildMenus();
+    void showDesignPictures();
+    void showSkinPicture(const skinfiles::SkinFile &file, const QImage &image);
     void bindEvents();
     void bindCalendar();
     void bindConfigLaunch();

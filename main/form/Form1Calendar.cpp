@@ -46,9 +46,3 @@ void TForm1::TodayClick()
     st.TodayYear = shown.year();
     MonatClick();
 }
-
-void TForm1::MakeSkin()
-{
-    Log(QStringLiteral("(Make Skin)"));
-    Log(QStringLiteral("(Make Skin End)"));
-}

@@ -78,6 +78,8 @@ QTimer *timer(QObject *parent, const QString &name, int interval, bool singleSho
 
 void TForm1::buildDesign()
 {
+    // The design pictures live in a static library; nothing else refers to them.
+    Q_INIT_RESOURCE(design);
     setObjectName(QStringLiteral("Form1"));
     setWindowTitle(QStringLiteral("QIV"));
     setWindowFlags(Qt::Window | Qt::FramelessWindowHint);
@@ -207,9 +209,10 @@ void TForm1::buildDesign()
         applySiteButtonDesign(*new TUxColorButton(this), n);
 
     // Frame, logo and window buttons; the layout pass places them.
+    // The corners lie over the borders, all of them under the pages.
     const QColor frame(0x30, 0x30, 0x38);
-    for (const char *name : {"ImageTop", "ImageDown", "ImageLeft", "ImageRight", "ImageTopLeft", "ImageTopRight",
-                             "ImageDownLeft", "ImageDownRight"})
+    for (const char *name : {"ImageDownRight", "ImageDownLeft", "ImageTopRight", "ImageTopLeft", "ImageRight",
+                             "ImageLeft", "ImageDown", "ImageTop"})
         picture(this, QLatin1String(name), {0, 0, 30, 30}, frame)->lower();
     PanelHide->raise();
     Notebook1->raise();
@@ -217,19 +220,14 @@ void TForm1::buildDesign()
     ScrollBar1->raise();
     for (const char *name : {"ImageLogo", "ImageLogoBig", "ImageLogoSmall", "ImageLogoMini"}) {
         auto *logo = picture(this, QLatin1String(name), {1029, 0, 150, 78}, QColor(0x20, 0x20, 0x28));
-        logo->setStretch(true);
         if (QLatin1String(name) != QLatin1String("ImageLogo"))
             logo->hide();
     }
     picture(this, QStringLiteral("ImageMin"), {1089, 2, 19, 19}, QColor(0x70, 0x70, 0x78));
     picture(this, QStringLiteral("ImageX"), {1108, 2, 19, 19}, QColor(0x90, 0x30, 0x30));
     auto *saveButton = picture(this, QStringLiteral("ImageSaveButton"), {1036, 784, 88, 25}, QColor(0x40, 0x80, 0x40));
-    saveButton->setText(QStringLiteral("Speichern"));
-    saveButton->setAlignment(Qt::AlignCenter);
     saveButton->hide();
     auto *saving = picture(this, QStringLiteral("ImageSaving"), {1036, 784, 88, 25}, QColor(0x80, 0x80, 0x40));
-    saving->setText(QStringLiteral("..."));
-    saving->setAlignment(Qt::AlignCenter);
     saving->hide();
 
     auto *panelConfig = panel(this, QStringLiteral("PanelConfig"), {900, 784, 88, 25}, QColor(0x50, 0x50, 0x58));
@@ -258,5 +256,6 @@ void TForm1::buildDesign()
     TimerDoubleClick = timer(this, QStringLiteral("TimerDoubleClick"), 1000);
     TimerMonatTime = timer(this, QStringLiteral("TimerMonatTime"), 3500);
 
+    showDesignPictures();
     buildMenus();
 }

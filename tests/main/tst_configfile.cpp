@@ -241,6 +241,11 @@ void TestConfigFile::folderRules()
     QVERIFY(!taken);
     QCOMPARE(skinDirRule(other.path(), programDir, &taken), other.path());
     QVERIFY(taken);
+    // Unlike the backup folder, the program folder is refused with its trailing slash too.
+    QCOMPARE(skinDirRule(programDir, programDir, &taken), programDir + QStringLiteral("Skins"));
+    QVERIFY(!taken);
+    QCOMPARE(skinDirRule(program.path(), programDir, &taken), programDir + QStringLiteral("Skins"));
+    QVERIFY(!taken);
 }
 
 QTEST_APPLESS_MAIN(TestConfigFile)
