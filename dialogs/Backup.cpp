@@ -2,6 +2,7 @@
 
 #include "BackupPage.h"
 #include "BoundaryText.h"
+#include "DialogFrame.h"
 #include "ConfigRules.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
@@ -222,6 +223,7 @@ void backup(const BackupRequest &request, bool onTop)
 extern "C" void Backup(const char *Language, const char *ProgramDir, const QivShortText *BackupDir,
                        const QivShortText *FieldFontName, bool OnTop, const QivShortText *BackupMode)
 {
+    dialogs::ensureApplication();
     dialogs::BackupRequest request;
     request.language = boundary::fromText(Language).left(255);
     request.programDir = boundary::fromText(ProgramDir).left(255);

@@ -3,6 +3,7 @@
 
 #include "AnsiTextFile.h"
 #include "BoundaryText.h"
+#include "DialogFrame.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
@@ -14,13 +15,6 @@
 namespace dialogs {
 
 namespace {
-
-void setFontFace(QWidget *widget, const QString &family)
-{
-    QFont font = widget->font();
-    font.setFamily(family);
-    widget->setFont(font);
-}
 
 // The class library's standard box for a file that cannot be opened.
 void reportUnreadable(const QString &path, const QString &reason)
@@ -132,6 +126,7 @@ extern "C" void PrintIt(const char *Language, int32_t PreviewWidth, int32_t Prev
                         const QivShortText *SiteNumber, const QivShortText *SiteName, const QivShortText *PrintMode,
                         const QivShortText *FieldFontName, bool OnTop)
 {
+    dialogs::ensureApplication();
     dialogs::printIt(boundary::fromText(Language), PreviewWidth, PreviewHeight, boundary::fromText(ProgramDir),
                      boundary::fromShort(SiteNumber), boundary::fromShort(SiteName), boundary::fromShort(PrintMode),
                      boundary::fromShort(FieldFontName), OnTop);

@@ -4,6 +4,8 @@
 
 #include <QFile>
 
+#include <sys/stat.h>
+
 namespace platform {
 
 CopyResult copyFileReplacing(const QString &source, const QString &target)
@@ -22,7 +24,9 @@ CopyResult copyFileReplacing(const QString &source, const QString &target)
     if (!writeFileBytes(target, read.bytes, &result.error))
         return result;
     // A copy takes the source's attributes along, the read-only one included.
-    QFile::setPermissions(target, QFile::permissions(source));
+    struct stat info {};
+    if (::stat(QFile::encodeName(source).constData(), &info) == 0)
+        ::chmod(QFile::encodeName(target).constData(), info.st_mode & 07777);
     result.status = CopyStatus::Copied;
     return result;
 }
