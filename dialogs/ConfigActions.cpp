@@ -5,6 +5,7 @@
 
 #include "BackupPage.h"
 #include "BoundaryText.h"
+#include "PictureFile.h"
 #include "ConfigExportCalls.h"
 #include "FileAttributes.h"
 #include "FolderDialog.h"
@@ -110,11 +111,10 @@ private:
     std::function<void()> m_onClick;
 };
 
+// The skin's own reader: a damaged or oversized picture gives an empty preview.
 QImage readPicture(const QString &path)
 {
-    if (!platform::fileExists(path))
-        return QImage();
-    return QImage(path);
+    return platform::readPictureFile(path).image;
 }
 
 } // namespace
