@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts QIV, opens the configuration with F2, chooses "Zoom 80%" on the page "Layout" and
 # confirms: QIV ends and starts again from its program folder, with line 22 of Config.QIV at
-# "3". Needs an X display (xvfb-run).
+# "3" and the window at its 80 % size. Needs an X display (xvfb-run).
 set -eu
 . "$(dirname "$0")/common.sh"
 . "$(dirname "$0")/config_dialog.sh"
@@ -29,4 +29,7 @@ window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n
 [ -n "$window" ] || fail "the new instance shows no window"
 [ "$(sed -n '23p' "$folder/Config.QIV" | tr -d '\r')" = "3" ] || {
   echo "Config.QIV:"; cat -A "$folder/Config.QIV" | head -40; exit 1; }
+# The new instance has the 80 % window of a 1280 x 1024 screen.
+eval "$(xdotool getwindowgeometry --shell "$window")"
+[ "$WIDTH" -eq 935 ] && [ "$HEIGHT" -eq 692 ] || fail "the new window is ${WIDTH} x ${HEIGHT}, not 935 x 692"
 echo "1 passed, 0 failed"
