@@ -15,6 +15,8 @@
 #include <QProgressBar>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include "FileBytes.h"
+
 #include <QtTest>
 
 #include <sys/stat.h>
@@ -43,18 +45,8 @@ QByteArray contents(const QString &name, const char *which)
     return bytes;
 }
 
-QByteArray readAll(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeFile(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using testfiles::bytesOf;
+using testfiles::writeBytes;
 
 // Records what a backup or a recovery reports to the configuration dialog.
 struct RecordingPage : dialogs::BackupPage {
@@ -119,20 +111,20 @@ struct Folders {
     {
         QDir().mkpath(program);
         for (const QString &name : setNames())
-            writeFile(program + name, contents(name, "program"));
+            writeBytes(program + name, contents(name, "program"));
     }
     void fillBackup()
     {
         QDir().mkpath(backup);
         for (const QString &name : setNames())
-            writeFile(backup + QLatin1Char('/') + name, contents(name, "backup"));
+            writeBytes(backup + QLatin1Char('/') + name, contents(name, "backup"));
     }
     // Each file of a folder, or "<none>".
     QList<QByteArray> files(const QString &folder) const
     {
         QList<QByteArray> out;
         for (const QString &name : setNames())
-            out << readAll(folder + QLatin1Char('/') + name);
+            out << bytesOf(folder + QLatin1Char('/') + name);
         return out;
     }
 };

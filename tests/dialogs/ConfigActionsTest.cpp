@@ -9,6 +9,8 @@
 
 #include <QCheckBox>
 #include <QImage>
+#include "FileBytes.h"
+
 #include <QtTest>
 
 using platform::BoxAnswer;
@@ -76,18 +78,8 @@ QStringList configLines(const QString &stayOnTop)
     return lines;
 }
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    file.write(bytes);
-}
+using testfiles::bytesOf;
+using testfiles::writeBytes;
 
 // A skin folder with some of the four preview pictures, each of its own colour.
 void makeSkin(const QString &folder, const QStringList &files, Qt::GlobalColor colour)

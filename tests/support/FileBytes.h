@@ -1,0 +1,25 @@
+#pragma once
+// A test's look at files as bytes, outside the code under test.
+
+#include <QByteArray>
+#include <QFile>
+#include <QString>
+#include <QtTest>
+
+namespace testfiles {
+
+// The file's bytes, or a marker that no file holds when it cannot be read.
+inline QByteArray bytesOf(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
+}
+
+inline void writeBytes(const QString &path, const QByteArray &bytes)
+{
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    QCOMPARE(file.write(bytes), bytes.size());
+}
+
+} // namespace testfiles
