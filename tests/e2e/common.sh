@@ -15,13 +15,23 @@ fresh_program_folder() {
 # Ends the test with a message, stopping QIV when it runs.
 fail() { echo "$1"; [ -n "${pid:-}" ] && kill "$pid" 2>/dev/null; exit 1; }
 
-# A Config.QIV of an earlier start (no welcome boxes) with the sites "ToDo" and "Notizen", the
-# zoom step $1 and the window position $2, $3.
+# A Config.QIV of an earlier start (no welcome boxes): zoom step $1, window position $2, $3,
+# and optionally the names of sites 1 and 2 ($4, $5; "ToDo" and "Notizen"), the backup
+# folder $6 and the skin folder $7 (both "-").
 earlier_start_config() {
   {
-    printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
+    printf '1\r\n0\r\n%s\r\n%s\r\n' "${4:-ToDo}" "${5:-Notizen}"
     for i in $(seq 18); do printf '\r\n'; done
-    printf '%s\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n%s\r\n%s\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' "$1" "$2" "$3"
+    printf '%s\r\n0\r\n%s\r\n0\r\n1\r\n-\r\n%s\r\n%s\r\n%s\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' \
+      "$1" "${6:--}" "${7:--}" "$2" "$3"
     for i in $(seq 30); do printf '\r\n'; done
   } > "$folder/Config.QIV"
+}
+
+# Starts QIV from the program folder and waits for its window: $pid and $window.
+start_qiv() {
+  "$folder/QIV.Exe" &
+  pid=$!
+  window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
+  [ -n "$window" ] || fail "no main window"
 }

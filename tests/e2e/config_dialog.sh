@@ -1,15 +1,5 @@
 # Shared by the scripts that drive the configuration dialog under Xvfb.
 
-# A Config.QIV of an earlier start, so that no welcome boxes come.
-write_earlier_config() {
-  {
-    printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
-    for i in $(seq 18); do printf '\r\n'; done
-    printf '5\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n'
-    for i in $(seq 30); do printf '\r\n'; done
-  } > "$1"
-}
-
 # Waits for the configuration dialog and shows the page named $1: a click into the tree's
 # empty part gives it the keyboard, and the page's first letter selects its node.
 open_dialog_page() {

@@ -7,12 +7,7 @@ set -eu
 fresh_program_folder "$1"
 backup="$folder/Backup"
 # An earlier start whose backup folder is the program folder's Backup.
-{
-  printf '1\r\n0\r\nToDo\r\nNotizen\r\n'
-  for i in $(seq 18); do printf '\r\n'; done
-  printf '5\r\n0\r\n%s\r\n0\r\n1\r\n-\r\n-\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' "$backup"
-  for i in $(seq 30); do printf '\r\n'; done
-} > "$folder/Config.QIV"
+earlier_start_config 5 20 20 ToDo Notizen "$backup"
 
 # Waits up to 30 s for a condition given as a command.
 wait_for() { i=0; until "$@"; do i=$((i + 1)); [ $i -lt 300 ] || return 1; sleep 0.1; done; }
@@ -33,10 +28,7 @@ type_note() {
   sleep 0.3
 }
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 type_note 'Erste Fassung'
 
 # Backup: F9 saves the site and opens the Backup page.

@@ -6,12 +6,9 @@ set -eu
 . "$(dirname "$0")/common.sh"
 . "$(dirname "$0")/config_dialog.sh"
 fresh_program_folder "$1"
-write_earlier_config "$folder/Config.QIV"
+earlier_start_config 5 20 20
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 xdotool windowfocus --sync "$window"
 xdotool key F2
 open_dialog_page Layout

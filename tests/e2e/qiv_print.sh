@@ -10,12 +10,7 @@ if [ -f "$QIV_CUPS_DIR/unavailable" ]; then
 fi
 fresh_program_folder "$1"
 marker="Druckprobe$$"
-{
-  printf '1\r\n0\r\n%s\r\nNotizen\r\n' "$marker"
-  for i in $(seq 18); do printf '\r\n'; done
-  printf '5\r\n0\r\n-\r\n0\r\n1\r\n-\r\n-\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n'
-  for i in $(seq 30); do printf '\r\n'; done
-} > "$folder/Config.QIV"
+earlier_start_config 5 20 20 "$marker"
 {
   printf 'Seite eins\r\nEinkauf\r\n'
   for i in $(seq 26); do printf '\r\n'; done
@@ -26,10 +21,7 @@ marker="Druckprobe$$"
   printf '@@@END OF FILE@@@\r\n'
 } > "$folder/01 Site.QIV"
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 xdotool windowfocus --sync "$window"
 xdotool key F5
 

@@ -9,17 +9,9 @@ probe=$2
 skin="$folder/Skins/Ozean"
 
 # A configuration of an earlier start (no welcome boxes) that names the skin.
-{
-  printf '1\r\n0\r\nSite 1\r\nSite 2\r\n'
-  i=0; while [ $i -lt 18 ]; do printf '\r\n'; i=$((i + 1)); done
-  printf '5\r\n0\r\n-\r\n0\r\n1\r\n-\r\n%s\r\n20\r\n20\r\n-\r\nTimes New Roman\r\n0\r\nStart! V 1.55\r\n' "$skin"
-  i=0; while [ $i -lt 30 ]; do printf '\r\n'; i=$((i + 1)); done
-} > "$folder/Config.QIV"
+earlier_start_config 5 20 20 "Site 1" "Site 2" - "$skin"
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 eval "$(xdotool getwindowgeometry --shell "$window")"
 W=$WIDTH
 H=$HEIGHT

@@ -8,10 +8,7 @@ fresh_program_folder "$1"
 # An earlier start: the start marker is set, so no welcome boxes come.
 earlier_start_config 5 20 20
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 xdotool windowfocus --sync "$window"
 # The first text field of the first page lies at 35,130 in the window.
 xdotool mousemove --window "$window" 60 160 click 1

@@ -12,10 +12,7 @@ exit_y=$4
 # An earlier start, stored at a place that only a larger screen has.
 earlier_start_config "$zoom" 700 20
 
-"$folder/QIV.Exe" &
-pid=$!
-window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
-[ -n "$window" ] || fail "no main window"
+start_qiv
 screen=$(xdotool getdisplaygeometry)
 screen_w=${screen% *}
 screen_h=${screen#* }
