@@ -1,9 +1,25 @@
 #pragma once
-// A Config.QIV of an earlier start (no welcome boxes) for the benchmarks.
+// The program folder of a benchmark, and a Config.QIV of an earlier start (no welcome boxes).
 
 #include "AnsiTextFile.h"
+#include "MessageBox.h"
+#include "ProgramFolder.h"
 
+#include <QSize>
 #include <QStringList>
+#include <QTemporaryDir>
+
+// A temporary program folder on a 1280 x 1024 screen; boxes are answered without showing.
+struct BenchProgramFolder {
+    platform::BoxTestHook boxes;
+    QTemporaryDir folder;
+    BenchProgramFolder()
+    {
+        platform::setProgramDirForTest(folder.path());
+        platform::setScreenSizeForTest(QSize(1280, 1024));
+    }
+    QString path() const { return folder.path(); }
+};
 
 inline void writeBenchConfig(const QString &folder, const QStringList &siteNames, const QString &skinDir = QStringLiteral("-"))
 {

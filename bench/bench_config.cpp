@@ -1,6 +1,7 @@
 // Times the configuration dialog through the main window: from F2 to the dialog shown, and
 // from Esc in the dialog to the window ready again after its plain reload.
 #include "AnsiTextFile.h"
+#include "BenchConfig.h"
 #include "BenchReport.h"
 #include "Form1.h"
 #include "ProgramFolder.h"
@@ -21,13 +22,7 @@ int main(int argc, char *argv[])
     QTemporaryDir folder;
     const QString dir = folder.path() + QLatin1Char('/');
     platform::setProgramDirForTest(folder.path());
-    QStringList config = {QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("ToDo"), QStringLiteral("Notizen")};
-    for (int i = 0; i < 18; ++i)
-        config << QString();
-    config << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Times New Roman", "0", "Start! V 1.55"};
-    for (int i = 0; i < 30; ++i)
-        config << QString();
-    platform::writeAnsiLines(dir + QStringLiteral("Config.QIV"), config);
+    writeBenchConfig(folder.path(), {QStringLiteral("ToDo"), QStringLiteral("Notizen")});
 
     TForm1 form;
     if (!QTest::qWaitFor([&] { return !form.st.StartupPhase; }, 5000))

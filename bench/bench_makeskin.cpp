@@ -33,10 +33,7 @@ double startUp(const QString &folder, const QString &skinDir)
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::BoxTestHook boxes;
-    QTemporaryDir folder;
-    platform::setProgramDirForTest(folder.path());
-    platform::setScreenSizeForTest(QSize(1280, 1024));
+    BenchProgramFolder folder;
     const QString skin = QStringLiteral(QIV_SKINS_DIR "/Ozean");
 
     const int runs = 15;
@@ -55,7 +52,7 @@ int main(int argc, char *argv[])
         form->MakeSkin();
         makeSkin.push_back(t.nsecsElapsed() / 1e6);
     }
-    if (form->st.SkinDir != skin || !boxes.asked().isEmpty())
+    if (form->st.SkinDir != skin || !folder.boxes.asked().isEmpty())
         std::printf("unexpected: the skin did not load completely\n");
     report("MakeSkin (delivered skin, 24 pictures)", makeSkin);
     report("start-up to the shown window, no skin", without);

@@ -41,10 +41,7 @@ QStringList bigSite()
 int main(int argc, char *argv[])
 {
     QApplication app(argc, argv);
-    platform::BoxTestHook boxes;
-    QTemporaryDir folder;
-    platform::setProgramDirForTest(folder.path());
-    platform::setScreenSizeForTest(QSize(1280, 1024));
+    BenchProgramFolder folder;
     writeBenchConfig(folder.path(), {"Big", "Two"});
     const QStringList site = bigSite();
     platform::writeAnsiLines(folder.path() + QStringLiteral("/01 Site.QIV"), site);
