@@ -188,7 +188,7 @@ void TForm1::TodayMouseUp(Qt::MouseButton button)
 {
     if (button == Qt::RightButton || st.ClickPending) {
         Log(QStringLiteral("(Today Doubleclick Calendar Toggle)"));
-        if (Calendar1->isVisibleTo(this))
+        if (calendarShown())
             KalenderAus();
         else
             KalenderEin();
