@@ -158,7 +158,7 @@ void TForm1::Calendar1DblClick(QObject *sender)
     target->setFocus();
     QTextDocument *document = target->fullDocument();
     const QString raw = document->toRawText();
-    const QStringList lines = target->lines();
+    const QStringList lines = platform::linesOfRawText(raw);
     const int caretLine = lineOf(raw, target->textCursor().position());
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
     const QString line = calendarrules::dateLine(date, st.MonthLabel);
