@@ -135,14 +135,14 @@ bool writeRtfFile(const QString &path, const QTextDocument &document, QString *e
 
 bool readRtfFile(const QString &path, QTextDocument *document, QString *error)
 {
-    const ReadResult read = readAnsiLines(path);
+    const BytesRead read = readFileBytes(path);
     if (read.status != ReadStatus::Ok) {
         if (error)
             *error = read.error.isEmpty() ? QStringLiteral("file not found") : read.error;
         return false;
     }
-    // Line ends carry no meaning inside the format.
-    if (!readRtf(read.lines.join(QLatin1Char('\n')), document)) {
+    // Line ends carry no meaning inside the format: the text is read whole.
+    if (!readRtf(decodeAnsi(read.bytes), document)) {
         if (error)
             *error = QStringLiteral("not a Rich Text Format document");
         return false;
