@@ -20,9 +20,7 @@ TForm1 *startWithSites(FormFixture &f)
 {
     f.writeConfig(QStringLiteral("2"), {"eins", "zwei"});
     for (int n = 1; n <= 2; ++n)
-        platform::writeAnsiLines(f.path(QStringLiteral("0%1 Site.QIV").arg(n)),
-                                 sitefile::compose({QStringList(28), QStringList(6, QStringLiteral(" - ")), {}, false,
-                                                    true, QList<QStringList>{}}));
+        f.writePlainSite(n);
     return f.start();
 }
 

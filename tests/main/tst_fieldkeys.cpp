@@ -17,9 +17,7 @@ TForm1 *startWithSites(FormFixture &f)
         names << QStringLiteral("S%1").arg(n);
     f.writeConfig(QStringLiteral("1"), names);
     for (int n = 1; n <= 20; ++n)
-        platform::writeAnsiLines(f.path(QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0'))),
-                                 sitefile::compose({QStringList(28), QStringList(6, QStringLiteral(" - ")), {}, false,
-                                                    true, QList<QStringList>(24)}));
+        f.writePlainSite(n, QList<QStringList>(24));
     return f.start();
 }
 

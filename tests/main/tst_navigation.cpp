@@ -21,14 +21,10 @@ namespace {
 
 TForm1 *startWithSites(FormFixture &f, const QString &trayMode = QStringLiteral("0"))
 {
-    f.writeConfig(QStringLiteral("1"), {"eins", "zwei", "drei"});
+    f.writeThreeSites();
     QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
     config[25] = trayMode;
     platform::writeAnsiLines(f.path(QStringLiteral("Config.QIV")), config);
-    for (int n = 1; n <= 3; ++n)
-        platform::writeAnsiLines(f.path(QStringLiteral("0%1 Site.QIV").arg(n)),
-                                 sitefile::compose({QStringList(28), QStringList(6, QStringLiteral(" - ")), {}, false,
-                                                    true, QList<QStringList>{{QStringLiteral("Site %1").arg(n)}}}));
     return f.start();
 }
 

@@ -12,11 +12,7 @@ namespace {
 
 TForm1 *startWithSites(FormFixture &f)
 {
-    f.writeConfig(QStringLiteral("1"), {"eins", "zwei", "drei"});
-    for (int n = 1; n <= 3; ++n)
-        platform::writeAnsiLines(f.path(QStringLiteral("0%1 Site.QIV").arg(n)),
-                                 sitefile::compose({QStringList(28), QStringList(6, QStringLiteral(" - ")), {}, false,
-                                                    true, QList<QStringList>{{QStringLiteral("Site %1").arg(n)}}}));
+    f.writeThreeSites();
     return f.start();
 }
 

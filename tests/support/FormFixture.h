@@ -7,6 +7,7 @@
 #include "ProgramFolder.h"
 #include "RichEdit.h"
 #include "Shell.h"
+#include "SiteFile.h"
 
 #include <QDir>
 #include <QFile>
@@ -60,6 +61,22 @@ struct FormFixture {
         for (int i = 0; i < 30; ++i)
             lines << QString();
         QVERIFY(platform::writeAnsiLines(path(QStringLiteral("Config.QIV")), lines));
+    }
+
+    // The file of site n with empty headings, unnamed pages and the given text fields.
+    void writePlainSite(int n, const QList<QStringList> &fields = {})
+    {
+        QVERIFY(platform::writeAnsiLines(
+            path(QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0'))),
+            sitefile::compose({QStringList(28), QStringList(6, QStringLiteral(" - ")), {}, false, true, fields})));
+    }
+
+    // Sites "eins", "zwei" and "drei", each with "Site n" in its first text field.
+    void writeThreeSites()
+    {
+        writeConfig(QStringLiteral("1"), {"eins", "zwei", "drei"});
+        for (int n = 1; n <= 3; ++n)
+            writePlainSite(n, {{QStringLiteral("Site %1").arg(n)}});
     }
 
     QStringList fileLines(const QString &name) const { return platform::readAnsiLines(path(name)).lines; }
