@@ -7,6 +7,7 @@
 #include <QTextLayout>
 #include <QTextCursor>
 #include <QTextDocument>
+#include <QAbstractTextDocumentLayout>
 
 namespace platform {
 
@@ -14,6 +15,8 @@ namespace {
 
 // Lines a field shows directly; longer texts wait until the field is shown.
 constexpr qsizetype DeferAbove = 200;
+// Lines in one paragraph of a grouped view: few enough that a paragraph lays out at once.
+constexpr qsizetype LinesPerGroup = 64;
 
 bool isBreak(QChar c)
 {
@@ -30,6 +33,19 @@ QString textOfLines(const QStringList &lines)
 }
 
 } // namespace
+
+static QString groupedTextOfLines(const QStringList &lines)
+{
+    QString text = textOfLines(lines);
+    qsizetype inGroup = 0;
+    for (QChar &c : text) {
+        if (c == QLatin1Char('\n') && ++inGroup < LinesPerGroup)
+            c = QChar::LineSeparator;
+        else if (c == QLatin1Char('\n'))
+            inGroup = 0;
+    }
+    return text;
+}
 
 QStringList linesOfRawText(const QString &raw)
 {
@@ -84,7 +100,12 @@ void RichEdit::setLines(const QStringList &newLines)
     }
     m_hasPending = false;
     m_pending.clear();
-    setPlainText(textOfLines(newLines));
+    setPlainText(textOf(newLines));
+}
+
+QString RichEdit::textOf(const QStringList &lines) const
+{
+    return m_groupedLines ? groupedTextOfLines(lines) : textOfLines(lines);
 }
 
 void RichEdit::materialize() const
@@ -92,7 +113,7 @@ void RichEdit::materialize() const
     if (!m_hasPending)
         return;
     auto *self = const_cast<RichEdit *>(this);
-    const QString text = textOfLines(m_pending);
+    const QString text = textOf(m_pending);
     self->m_pending.clear();
     self->m_hasPending = false;
     // Building the document is no change of the text.
@@ -327,9 +348,17 @@ void RichEdit::setSelection(int start, int length)
     setTextCursor(cursor);
 }
 
+void RichEdit::layOutUpTo(const QTextBlock &last) const
+{
+    // The field lays out lazily; asking for a block's place lays out everything before it.
+    if (last.isValid())
+        document()->documentLayout()->blockBoundingRect(last);
+}
+
 QStringList RichEdit::displayLines() const
 {
     materialize();
+    layOutUpTo(document()->lastBlock());
     QStringList out;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
         const QTextLayout *layout = block.layout();
@@ -357,6 +386,7 @@ int RichEdit::caretDisplayLine() const
     materialize();
     const QTextCursor cursor = textCursor();
     const QTextBlock caretBlock = cursor.block();
+    layOutUpTo(caretBlock);
     int line = 0;
     for (QTextBlock block = document()->firstBlock(); block.isValid() && block != caretBlock; block = block.next()) {
         const QTextLayout *layout = block.layout();

@@ -42,6 +42,11 @@ public:
     bool wantReturns() const { return m_wantReturns; }
     void setWantReturns(bool want) { m_wantReturns = want; }
 
+    // A long view such as a preview: its lines are kept as line breaks inside paragraphs of
+    // many lines, which builds a large text many times faster. Positions and paragraph steps
+    // then no longer follow the lines; lines() reads them back the same.
+    void setGroupedLines(bool grouped) { m_groupedLines = grouped; }
+
     void setWordWrap(bool wrap);
     bool wordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
 
@@ -81,7 +86,9 @@ private:
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
     QString rawText() const;
+    QString textOf(const QStringList &lines) const;
     QStringList displayLines() const;
+    void layOutUpTo(const QTextBlock &last) const;
     int toQtPosition(int position) const;
     int toWindowsPosition(int qtPosition) const;
 
@@ -90,6 +97,7 @@ private:
     bool m_quiet = false;
     int m_maxLength = 0;
     bool m_wantReturns = true;
+    bool m_groupedLines = false;
 };
 
 // Lines of a text whose line breaks are Qt paragraph or line separators or "\n".

@@ -3,6 +3,7 @@
 #include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextBlock>
 #include <QTextDocument>
 
 using platform::RichEdit;
@@ -21,6 +22,7 @@ class TestRichEdit : public QObject {
 private slots:
     void linesRoundTrip_data();
     void linesRoundTrip();
+    void groupedViewTypesLinesAsAnyField();
     void hiddenFieldKeepsItsLinesUntilShown();
     void maxLengthRefusesTyping();
     void headingRefusesReturn();
@@ -34,25 +36,74 @@ private slots:
 void TestRichEdit::linesRoundTrip_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::newRow("none") << QStringList();
-    QTest::newRow("one") << QStringList{"a"};
-    QTest::newRow("one empty") << QStringList{""};
-    QTest::newRow("empty last") << QStringList{"a", ""};
-    QTest::newRow("two empty") << QStringList{"", ""};
-    QTest::newRow("inner empty") << QStringList{"a", "", "b"};
-    QTest::newRow("nbsp and umlauts") << QStringList{QStringLiteral("a\u00A0b"), QStringLiteral("Grüße")};
+    QTest::addColumn<bool>("grouped");
+    // Long enough for several paragraphs of a grouped view, with empty lines at their edges.
+    QStringList many;
+    for (int i = 0; i < 300; ++i)
+        many << (i % 63 == 0 ? QString() : QStringLiteral("line %1").arg(i));
+    many << QString();
+    for (bool grouped : {false, true}) {
+        const char *view = grouped ? " (grouped)" : "";
+        QTest::addRow("none%s", view) << QStringList() << grouped;
+        QTest::addRow("one%s", view) << QStringList{"a"} << grouped;
+        QTest::addRow("one empty%s", view) << QStringList{""} << grouped;
+        QTest::addRow("empty last%s", view) << QStringList{"a", ""} << grouped;
+        QTest::addRow("two empty%s", view) << QStringList{"", ""} << grouped;
+        QTest::addRow("inner empty%s", view) << QStringList{"a", "", "b"} << grouped;
+        QTest::addRow("nbsp and umlauts%s", view)
+            << QStringList{QStringLiteral("a\u00A0b"), QStringLiteral("Grüße")} << grouped;
+        QTest::addRow("many%s", view) << many << grouped;
+    }
 }
 
 void TestRichEdit::linesRoundTrip()
 {
     QFETCH(QStringList, lines);
+    QFETCH(bool, grouped);
     RichEdit shown;
+    shown.setGroupedLines(grouped);
+    shown.setWordWrap(false);
     shown.show();
     shown.setLines(lines);
     QCOMPARE(shown.lines(), lines);
+    // Each line shows as a line of its own.
+    QCOMPARE(shown.displayLineCount(), lines.size());
     // Setting the same text again gives the same lines: nothing grows or shrinks.
     shown.setLines(shown.lines());
     QCOMPARE(shown.lines(), lines);
+    // The same through a hidden field, whose lines wait until it is shown.
+    RichEdit hidden;
+    hidden.setGroupedLines(grouped);
+    hidden.setLines(lines);
+    hidden.show();
+    QCOMPARE(hidden.lines(), lines);
+}
+
+void TestRichEdit::groupedViewTypesLinesAsAnyField()
+{
+    QStringList lines;
+    for (int i = 0; i < 200; ++i)
+        lines << QStringLiteral("line %1").arg(i);
+    RichEdit view;
+    view.setGroupedLines(true);
+    view.show();
+    view.setLines(lines);
+    // A new line typed in the middle of a paragraph of many lines, and a line joined to its
+    // neighbour across the end of one.
+    QTextCursor cursor(view.document());
+    cursor.setPosition(QStringLiteral("line 0\nline").size());
+    view.setTextCursor(cursor);
+    QTest::keyClick(&view, Qt::Key_Return);
+    lines[1] = QStringLiteral(" 1");
+    lines.insert(1, QStringLiteral("line"));
+    QCOMPARE(view.lines(), lines);
+    // The third paragraph now starts with "line 64", after the two halves of the first.
+    cursor.setPosition(view.document()->findBlockByNumber(2).position());
+    QCOMPARE(cursor.block().text().section(QChar::LineSeparator, 0, 0), QStringLiteral("line 64"));
+    view.setTextCursor(cursor);
+    QTest::keyClick(&view, Qt::Key_Backspace);
+    lines[64] += lines.takeAt(65);
+    QCOMPARE(view.lines(), lines);
 }
 
 void TestRichEdit::hiddenFieldKeepsItsLinesUntilShown()
