@@ -1,7 +1,9 @@
 #!/bin/sh
 # Times the start of QIV on an empty site to its shown window, side by side with a bare Qt
-# window started the same way, over seven runs each. Run as:
-#   xvfb-run -a -s "-screen 0 1280x1024x24" sh bench/bench_startup.sh build/QIV build/bench/bench_barewindow
+# window started the same way, over seven runs each. A desktop has a session bus, and without
+# one Qt's tray and theme lookups wait on a bus that never comes, so run it inside one:
+#   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
+#     sh bench/bench_startup.sh build/QIV build/bench/bench_barewindow
 set -eu
 here=$(dirname "$0")
 . "$here/../tests/e2e/common.sh"
