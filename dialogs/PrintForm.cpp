@@ -55,7 +55,6 @@ TPrintForm::TPrintForm(QWidget *parent)
     Preview->setWordWrap(false);
     Preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     Preview->setAcceptRichText(true);
-    Preview->setGroupedLines(true);
 
     PrintButton = addButton(this, "PrintButton", QStringLiteral("Print"), 75);
     ButtonSetup = addButton(this, "ButtonSetup", QStringLiteral("Setup"), 75);

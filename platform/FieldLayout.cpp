@@ -15,7 +15,7 @@ namespace {
 
 // The width a line may take when nothing wraps.
 constexpr qreal Unbounded = qreal(INT_MAX / 256);
-// Paragraphs shorter than this are taken as one line plus what wrapping adds.
+// Paragraphs shorter than this are taken to wrap into no more lines than they hold.
 constexpr int ScanAbove = 80;
 // A run without any break opportunity longer than this wraps anywhere: wrapping at word
 // boundaries would search the whole run again for every line.
@@ -51,14 +51,11 @@ qreal FieldLayout::availableWidth() const
 
 qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
 {
+    // A paragraph's line count holds the lines that its line separators make.
     const int length = block.length() - 1;
-    qreal lines = 1;
-    if (length > ScanAbove) {
-        const QString text = block.text();
-        lines += text.count(QChar::LineSeparator);
-        if (wraps())
-            lines = qMax(lines, std::ceil(length * m_averageCharWidth / availableWidth()));
-    }
+    qreal lines = qMax(1, block.lineCount());
+    if (wraps() && length > ScanAbove)
+        lines = qMax(lines, std::ceil(length * m_averageCharWidth / availableWidth()));
     return lines * m_lineSpacing;
 }
 

@@ -36,6 +36,9 @@ QString textOfLines(const QStringList &lines)
 
 } // namespace
 
+// The text of the lines as the document holds it: a paragraph for every LinesPerGroup lines, the
+// lines inside one joined by line separators. A paragraph costs the document far more than a
+// character, so a field of a million lines builds in a fraction of the time.
 static QString groupedTextOfLines(const QStringList &lines)
 {
     QString text = textOfLines(lines);
@@ -69,6 +72,12 @@ RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
     document()->setDocumentLayout(new FieldLayout(document()));
     setAcceptRichText(false);
     setTabChangesFocus(false);
+    // Each paragraph's line count holds its stored lines, so that positions counted in lines
+    // are found without reading the text before them.
+    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
+        if (!m_filling)
+            recountLines(from, from + added);
+    });
     connect(this, &QTextEdit::textChanged, this, [this] {
         if (!m_quiet)
             emit changed(this);
@@ -103,12 +112,31 @@ void RichEdit::setLines(const QStringList &newLines)
     }
     m_hasPending = false;
     m_pending.clear();
-    setPlainText(textOf(newLines));
+    fill(groupedTextOfLines(newLines));
 }
 
-QString RichEdit::textOf(const QStringList &lines) const
+void RichEdit::fill(const QString &text)
 {
-    return m_groupedLines ? groupedTextOfLines(lines) : textOfLines(lines);
+    m_filling = true;
+    setPlainText(text);
+    m_filling = false;
+    // Every paragraph but the last holds LinesPerGroup lines, as the text was made.
+    const QTextBlock last = document()->lastBlock();
+    for (QTextBlock block = document()->firstBlock(); block != last; block = block.next())
+        block.setLineCount(int(LinesPerGroup));
+    recountLines(last.position(), last.position());
+    // The layout estimated the paragraphs before their counts were known.
+    document()->markContentsDirty(0, document()->characterCount());
+}
+
+void RichEdit::recountLines(int from, int to)
+{
+    const QTextBlock last = document()->findBlock(to);
+    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
+        block.setLineCount(1 + int(block.text().count(QChar::LineSeparator)));
+        if (block == last)
+            break;
+    }
 }
 
 void RichEdit::materialize() const
@@ -116,12 +144,12 @@ void RichEdit::materialize() const
     if (!m_hasPending)
         return;
     auto *self = const_cast<RichEdit *>(this);
-    const QString text = textOf(m_pending);
+    const QString text = groupedTextOfLines(m_pending);
     self->m_pending.clear();
     self->m_hasPending = false;
     // Building the document is no change of the text.
     self->m_quiet = true;
-    self->setPlainText(text);
+    self->fill(text);
     self->m_quiet = false;
 }
 
@@ -301,118 +329,6 @@ void RichEdit::insertFromMimeData(const QMimeData *source)
         text.truncate(keep);
     }
     textCursor().insertText(text);
-}
-
-} // namespace platform
-
-namespace platform {
-
-int RichEdit::toWindowsPosition(int qtPosition) const
-{
-    // Qt counts a paragraph break as one character.
-    const QTextBlock block = document()->findBlock(qtPosition);
-    return qtPosition + (block.isValid() ? block.blockNumber() : document()->blockCount() - 1);
-}
-
-int RichEdit::toQtPosition(int position) const
-{
-    int remaining = qMax(0, position);
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const int length = block.length() - 1;
-        if (remaining <= length || !block.next().isValid())
-            return block.position() + qMin(remaining, length);
-        remaining -= length + 2;
-        if (remaining < 0)
-            return block.position() + length; // between CR and LF
-    }
-    return 0;
-}
-
-int RichEdit::selStart() const
-{
-    materialize();
-    return toWindowsPosition(textCursor().selectionStart());
-}
-
-int RichEdit::selLength() const
-{
-    materialize();
-    const QTextCursor cursor = textCursor();
-    return toWindowsPosition(cursor.selectionEnd()) - toWindowsPosition(cursor.selectionStart());
-}
-
-void RichEdit::setSelection(int start, int length)
-{
-    materialize();
-    QTextCursor cursor(document());
-    cursor.setPosition(toQtPosition(start));
-    if (length > 0)
-        cursor.setPosition(toQtPosition(start + length), QTextCursor::KeepAnchor);
-    setTextCursor(cursor);
-}
-
-QStringList RichEdit::displayLinesOf(const QTextBlock &block) const
-{
-    // Asking for a paragraph's place lays it out.
-    document()->documentLayout()->blockBoundingRect(block);
-    const QTextLayout *layout = block.layout();
-    const int count = layout ? layout->lineCount() : 0;
-    if (count == 0)
-        return {block.text()};
-    QStringList out;
-    for (int i = 0; i < count; ++i) {
-        const QTextLine line = layout->lineAt(i);
-        out << block.text().mid(line.textStart(), line.textLength());
-    }
-    return out;
-}
-
-QStringList RichEdit::displayLines() const
-{
-    materialize();
-    QStringList out;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
-        out += displayLinesOf(block);
-    if (!out.isEmpty() && out.last().isEmpty())
-        out.removeLast();
-    return out;
-}
-
-int RichEdit::displayLineCount() const { return displayLines().size(); }
-
-RichEdit::CaretLines RichEdit::caretLines() const
-{
-    materialize();
-    const QTextCursor cursor = textCursor();
-    const QTextBlock block = cursor.block();
-    const QStringList own = displayLinesOf(block);
-    int line = 0;
-    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
-        const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
-        if (inBlock.isValid())
-            line = inBlock.lineNumber();
-    }
-    CaretLines where;
-    where.onFirst = line == 0 && block == document()->firstBlock();
-    if (line + 1 < own.size()) {
-        where.onLast = false;
-        where.nextEmpty = own.at(line + 1).isEmpty();
-        return where;
-    }
-    const QTextBlock next = block.next();
-    if (!next.isValid())
-        return where;
-    const QStringList below = displayLinesOf(next);
-    where.nextEmpty = below.first().isEmpty();
-    // An empty last line is not counted as a line of its own.
-    where.onLast = !next.next().isValid() && below.size() == 1 && where.nextEmpty;
-    return where;
-}
-
-void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    QTextEdit::mouseDoubleClickEvent(event);
-    emit doubleClicked(this);
 }
 
 } // namespace platform

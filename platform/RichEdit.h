@@ -4,9 +4,11 @@
 // a maximum length, a field that may refuse Return, and one change event for every change of
 // its text.
 //
-// Filling a hidden field only keeps its lines; the document is built when the field is first
+// The document keeps many lines in one paragraph, joined by line separators; a line typed with
+// Return starts a paragraph. Filling a hidden field only keeps its lines; the document is built when the field is first
 // shown or asked for its document, so a large site loads without building every page.
 
+#include <QElapsedTimer>
 #include <QStringList>
 #include <QTextEdit>
 
@@ -41,11 +43,6 @@ public:
     void setMaxLength(int length) { m_maxLength = length; }
     bool wantReturns() const { return m_wantReturns; }
     void setWantReturns(bool want) { m_wantReturns = want; }
-
-    // A long view such as a preview: its lines are kept as line breaks inside paragraphs of
-    // many lines, which builds a large text many times faster. Positions and paragraph steps
-    // then no longer follow the lines; lines() reads them back the same.
-    void setGroupedLines(bool grouped) { m_groupedLines = grouped; }
 
     void setWordWrap(bool wrap);
     bool wordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
@@ -84,6 +81,7 @@ signals:
 protected:
     void showEvent(QShowEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
@@ -93,7 +91,9 @@ private:
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
     QString rawText() const;
-    QString textOf(const QStringList &lines) const;
+    // Replaces the text with one made by groupedTextOfLines and sets the line counts.
+    void fill(const QString &text);
+    void recountLines(int from, int to);
     QStringList displayLines() const;
     // The shown lines of one paragraph.
     QStringList displayLinesOf(const QTextBlock &block) const;
@@ -105,7 +105,8 @@ private:
     bool m_quiet = false;
     int m_maxLength = 0;
     bool m_wantReturns = true;
-    bool m_groupedLines = false;
+    bool m_filling = false;
+    QElapsedTimer m_sinceDoubleClick;
 };
 
 // Lines of a text whose line breaks are Qt paragraph or line separators or "\n".

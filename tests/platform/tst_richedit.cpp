@@ -22,7 +22,10 @@ class TestRichEdit : public QObject {
 private slots:
     void linesRoundTrip_data();
     void linesRoundTrip();
-    void groupedViewTypesLinesAsAnyField();
+    void linesTypedAcrossParagraphs();
+    void positionsCountEveryBreakAsTwo_data();
+    void positionsCountEveryBreakAsTwo();
+    void thirdClickSelectsTheLine();
     void hiddenFieldKeepsItsLinesUntilShown();
     void maxLengthRefusesTyping();
     void headingRefusesReturn();
@@ -33,35 +36,45 @@ private slots:
     void appendedLinesKeepCaretAndHistory();
 };
 
+namespace {
+
+// Lines enough for several of the document's paragraphs, with empty lines at their edges.
+QStringList manyLines(int count)
+{
+    QStringList lines;
+    for (int i = 0; i < count; ++i)
+        lines << (i % 63 == 0 ? QString() : QStringLiteral("line %1").arg(i));
+    return lines;
+}
+
+// Where a line and column stand as the class library counts: a line break counts as two.
+int windowsPosition(const QStringList &lines, int line, int column)
+{
+    int position = column;
+    for (int i = 0; i < line; ++i)
+        position += int(lines.at(i).size()) + 2;
+    return position;
+}
+
+} // namespace
+
 void TestRichEdit::linesRoundTrip_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<bool>("grouped");
-    // Long enough for several paragraphs of a grouped view, with empty lines at their edges.
-    QStringList many;
-    for (int i = 0; i < 300; ++i)
-        many << (i % 63 == 0 ? QString() : QStringLiteral("line %1").arg(i));
-    many << QString();
-    for (bool grouped : {false, true}) {
-        const char *view = grouped ? " (grouped)" : "";
-        QTest::addRow("none%s", view) << QStringList() << grouped;
-        QTest::addRow("one%s", view) << QStringList{"a"} << grouped;
-        QTest::addRow("one empty%s", view) << QStringList{""} << grouped;
-        QTest::addRow("empty last%s", view) << QStringList{"a", ""} << grouped;
-        QTest::addRow("two empty%s", view) << QStringList{"", ""} << grouped;
-        QTest::addRow("inner empty%s", view) << QStringList{"a", "", "b"} << grouped;
-        QTest::addRow("nbsp and umlauts%s", view)
-            << QStringList{QStringLiteral("a\u00A0b"), QStringLiteral("Grüße")} << grouped;
-        QTest::addRow("many%s", view) << many << grouped;
-    }
+    QTest::newRow("none") << QStringList();
+    QTest::newRow("one") << QStringList{"a"};
+    QTest::newRow("one empty") << QStringList{""};
+    QTest::newRow("empty last") << QStringList{"a", ""};
+    QTest::newRow("two empty") << QStringList{"", ""};
+    QTest::newRow("inner empty") << QStringList{"a", "", "b"};
+    QTest::newRow("nbsp and umlauts") << QStringList{QStringLiteral("a\u00A0b"), QStringLiteral("Grüße")};
+    QTest::newRow("many") << manyLines(300) + QStringList{QString()};
 }
 
 void TestRichEdit::linesRoundTrip()
 {
     QFETCH(QStringList, lines);
-    QFETCH(bool, grouped);
     RichEdit shown;
-    shown.setGroupedLines(grouped);
     shown.setWordWrap(false);
     shown.show();
     shown.setLines(lines);
@@ -73,37 +86,95 @@ void TestRichEdit::linesRoundTrip()
     QCOMPARE(shown.lines(), lines);
     // The same through a hidden field, whose lines wait until it is shown.
     RichEdit hidden;
-    hidden.setGroupedLines(grouped);
     hidden.setLines(lines);
     hidden.show();
     QCOMPARE(hidden.lines(), lines);
 }
 
-void TestRichEdit::groupedViewTypesLinesAsAnyField()
+void TestRichEdit::linesTypedAcrossParagraphs()
 {
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("line %1").arg(i);
-    RichEdit view;
-    view.setGroupedLines(true);
-    view.show();
-    view.setLines(lines);
+    RichEdit field;
+    field.show();
+    field.setLines(lines);
     // A new line typed in the middle of a paragraph of many lines, and a line joined to its
     // neighbour across the end of one.
-    QTextCursor cursor(view.document());
-    cursor.setPosition(QStringLiteral("line 0\nline").size());
-    view.setTextCursor(cursor);
-    QTest::keyClick(&view, Qt::Key_Return);
+    field.setSelection(windowsPosition(lines, 1, 4), 0);
+    QTest::keyClick(&field, Qt::Key_Return);
     lines[1] = QStringLiteral(" 1");
     lines.insert(1, QStringLiteral("line"));
-    QCOMPARE(view.lines(), lines);
+    QCOMPARE(field.lines(), lines);
+    QCOMPARE(field.selStart(), windowsPosition(lines, 2, 0));
     // The third paragraph now starts with "line 64", after the two halves of the first.
-    cursor.setPosition(view.document()->findBlockByNumber(2).position());
+    QTextCursor cursor(field.document());
+    cursor.setPosition(field.document()->findBlockByNumber(2).position());
     QCOMPARE(cursor.block().text().section(QChar::LineSeparator, 0, 0), QStringLiteral("line 64"));
-    view.setTextCursor(cursor);
-    QTest::keyClick(&view, Qt::Key_Backspace);
+    field.setTextCursor(cursor);
+    QTest::keyClick(&field, Qt::Key_Backspace);
     lines[64] += lines.takeAt(65);
-    QCOMPARE(view.lines(), lines);
+    QCOMPARE(field.lines(), lines);
+    QCOMPARE(field.selStart(), windowsPosition(lines, 64, QStringLiteral("line 63").size()));
+    // Positions after the edits still count every break as two.
+    field.setSelection(windowsPosition(lines, 150, 5), 3);
+    QCOMPARE(field.textCursor().selectedText(), lines.at(150).mid(5, 3));
+}
+
+void TestRichEdit::positionsCountEveryBreakAsTwo_data()
+{
+    const QStringList lines = manyLines(200);
+    QTest::addColumn<int>("line");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("selected");
+    QTest::newRow("start") << 0 << 0 << QString();
+    QTest::newRow("word in the first paragraph") << 5 << 2 << QStringLiteral("ne ");
+    QTest::newRow("last line of a paragraph") << 62 << 5 << QStringLiteral("62");
+    QTest::newRow("empty line at a paragraph's edge") << 63 << 0 << QString();
+    QTest::newRow("first line of the next paragraph") << 64 << 0 << QStringLiteral("line");
+    QTest::newRow("across the end of a paragraph") << 127 << 5 << QStringLiteral("127\nline 128");
+    QTest::newRow("across an empty line") << 125 << 5 << QStringLiteral("125\n\nline 127");
+    QTest::newRow("end of the last line") << 199 << 8 << QString();
+}
+
+void TestRichEdit::positionsCountEveryBreakAsTwo()
+{
+    QFETCH(int, line);
+    QFETCH(int, column);
+    QFETCH(QString, selected);
+    const QStringList lines = manyLines(200);
+    RichEdit field;
+    field.show();
+    field.setLines(lines);
+    const int start = windowsPosition(lines, line, column);
+    // The selected breaks count two each; the length is given as the class library counts.
+    const int windowsLength = int(selected.size() + selected.count(QLatin1Char('\n')));
+    field.setSelection(start, windowsLength);
+    QString text = field.textCursor().selectedText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(text, selected);
+    QCOMPARE(field.selStart(), start);
+    QCOMPARE(field.selLength(), windowsLength);
+    // A position between the CR and the LF of a break stays before the break.
+    const int lineEnd = windowsPosition(lines, line, int(lines.at(line).size()));
+    field.setSelection(lineEnd + 1, 0);
+    QCOMPARE(field.selStart(), lineEnd);
+}
+
+void TestRichEdit::thirdClickSelectsTheLine()
+{
+    RichEdit field;
+    field.resize(300, 300);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines(manyLines(100));
+    field.setSelection(windowsPosition(manyLines(100), 5, 2), 0);
+    const QPoint at = field.cursorRect().center();
+    QTest::mouseDClick(field.viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, at);
+    QString text = field.textCursor().selectedText();
+    text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
+    QCOMPARE(text, QStringLiteral("line 5\n"));
 }
 
 void TestRichEdit::hiddenFieldKeepsItsLinesUntilShown()

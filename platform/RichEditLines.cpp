@@ -1,0 +1,167 @@
+#include "RichEdit.h"
+
+#include <QApplication>
+#include <QMouseEvent>
+#include <QTextBlock>
+#include <QTextDocument>
+#include <QTextLayout>
+#include <QAbstractTextDocumentLayout>
+
+namespace platform {
+
+int RichEdit::toWindowsPosition(int qtPosition) const
+{
+    // Qt counts a line break as one character; the lines before the paragraph and the line
+    // separators inside it before the position each add one.
+    QTextBlock block = document()->findBlock(qtPosition);
+    if (!block.isValid()) {
+        block = document()->lastBlock();
+        qtPosition = qMin(qtPosition, block.position() + block.length() - 1);
+    }
+    const QString before = block.text().left(qtPosition - block.position());
+    return qtPosition + block.firstLineNumber() + int(before.count(QChar::LineSeparator));
+}
+
+int RichEdit::toQtPosition(int position) const
+{
+    const QTextDocument *doc = document();
+    const auto windowsStart = [](const QTextBlock &block) { return block.position() + block.firstLineNumber(); };
+    // The last paragraph that starts at or before the position.
+    int low = 0;
+    int high = doc->blockCount() - 1;
+    while (low < high) {
+        const int middle = (low + high + 1) / 2;
+        if (windowsStart(doc->findBlockByNumber(middle)) <= position)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    const QTextBlock block = doc->findBlockByNumber(low);
+    const QString text = block.text();
+    int remaining = qMax(0, position - windowsStart(block));
+    for (int i = 0; i < text.size(); ++i) {
+        const int width = text.at(i) == QChar::LineSeparator ? 2 : 1;
+        if (remaining < width)
+            return block.position() + i; // a position between CR and LF stays before the break
+        remaining -= width;
+    }
+    return block.position() + int(text.size());
+}
+
+int RichEdit::selStart() const
+{
+    materialize();
+    return toWindowsPosition(textCursor().selectionStart());
+}
+
+int RichEdit::selLength() const
+{
+    materialize();
+    const QTextCursor cursor = textCursor();
+    return toWindowsPosition(cursor.selectionEnd()) - toWindowsPosition(cursor.selectionStart());
+}
+
+void RichEdit::setSelection(int start, int length)
+{
+    materialize();
+    QTextCursor cursor(document());
+    cursor.setPosition(toQtPosition(start));
+    if (length > 0)
+        cursor.setPosition(toQtPosition(start + length), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+QStringList RichEdit::displayLinesOf(const QTextBlock &block) const
+{
+    // Asking for a paragraph's place lays it out.
+    document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int count = layout ? layout->lineCount() : 0;
+    if (count == 0)
+        return {block.text()};
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout->lineAt(i);
+        QString text = block.text().mid(line.textStart(), line.textLength());
+        if (text.endsWith(QChar::LineSeparator))
+            text.chop(1);
+        out << text;
+    }
+    return out;
+}
+
+QStringList RichEdit::displayLines() const
+{
+    materialize();
+    QStringList out;
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        out += displayLinesOf(block);
+    if (!out.isEmpty() && out.last().isEmpty())
+        out.removeLast();
+    return out;
+}
+
+int RichEdit::displayLineCount() const { return displayLines().size(); }
+
+RichEdit::CaretLines RichEdit::caretLines() const
+{
+    materialize();
+    const QTextCursor cursor = textCursor();
+    const QTextBlock block = cursor.block();
+    const QStringList own = displayLinesOf(block);
+    int line = 0;
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
+        const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
+        if (inBlock.isValid())
+            line = inBlock.lineNumber();
+    }
+    CaretLines where;
+    where.onFirst = line == 0 && block == document()->firstBlock();
+    if (line + 1 < own.size()) {
+        where.onLast = false;
+        where.nextEmpty = own.at(line + 1).isEmpty();
+        return where;
+    }
+    const QTextBlock next = block.next();
+    if (!next.isValid())
+        return where;
+    const QStringList below = displayLinesOf(next);
+    where.nextEmpty = below.first().isEmpty();
+    // An empty last line is not counted as a line of its own.
+    where.onLast = !next.next().isValid() && below.size() == 1 && where.nextEmpty;
+    return where;
+}
+
+void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    QTextEdit::mouseDoubleClickEvent(event);
+    m_sinceDoubleClick.start();
+    emit doubleClicked(this);
+}
+
+void RichEdit::mousePressEvent(QMouseEvent *event)
+{
+    const bool third = event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
+        && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval();
+    m_sinceDoubleClick.invalidate();
+    // Taken before the press, which may scroll to the end of what it selects.
+    const int clicked = cursorForPosition(event->position().toPoint()).position();
+    QTextEdit::mousePressEvent(event);
+    if (!third || !textCursor().hasSelection())
+        return;
+    // A third click selects the paragraph; here that is the line, with its break.
+    const QTextBlock block = document()->findBlock(clicked);
+    const QString text = block.text();
+    if (!text.contains(QChar::LineSeparator))
+        return;
+    const int at = clicked - block.position();
+    const int start = at > 0 ? int(text.lastIndexOf(QChar::LineSeparator, at - 1)) + 1 : 0;
+    const int next = int(text.indexOf(QChar::LineSeparator, at));
+    const int end = next < 0 ? int(block.length()) : next + 1;
+    QTextCursor cursor(document());
+    cursor.setPosition(block.position() + start);
+    cursor.setPosition(qMin(block.position() + end, document()->characterCount() - 1), QTextCursor::KeepAnchor);
+    setTextCursor(cursor);
+}
+
+} // namespace platform
