@@ -106,9 +106,10 @@ sitefile::SiteContent siteHolding(int fieldNumber, const QStringList &big)
     return site;
 }
 
-QByteArray fileBytesOf(const QStringList &lines)
+// The site file's bytes: every line ends with CR LF; the texts here are ASCII.
+QByteArray fileBytesOf(const sitefile::SiteContent &site)
 {
-    return (lines.join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
+    return (sitefile::compose(site).join(QStringLiteral("\r\n")) + QStringLiteral("\r\n")).toLatin1();
 }
 
 // Starts the window on site 1 holding the site, with word wrap as given.
@@ -166,11 +167,14 @@ class TestBigNotes : public QObject {
 private slots:
     void editAndSaveKeepEveryOtherByte_data();
     void editAndSaveKeepEveryOtherByte();
+    void bigFieldsNotEditedSaveAsLoaded();
     void searchSelectsTheHit_data();
     void searchSelectsTheHit();
     void findNextInTheLongLine();
     void linkSelectsTheLink_data();
     void linkSelectsTheLink();
+    void doubleClickOnALinkFarDownAWrappedLine_data();
+    void doubleClickOnALinkFarDownAWrappedLine();
 };
 
 void TestBigNotes::editAndSaveKeepEveryOtherByte_data()
@@ -217,9 +221,26 @@ void TestBigNotes::editAndSaveKeepEveryOtherByte()
 
     QVERIFY(form->Save(form));
     lines[at.line].insert(at.column, QStringLiteral("XZ"));
-    QStringList expected = sitefile::compose(site);
-    expected[sitefile::SavedAtLine] = form->st.SiteSavedAt;
-    QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(expected));
+    site.savedAt = form->st.SiteSavedAt;
+    QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
+}
+
+void TestBigNotes::bigFieldsNotEditedSaveAsLoaded()
+{
+    // Big fields that were shown or never shown, saved after an edit elsewhere.
+    FormFixture f;
+    sitefile::SiteContent site = siteHolding(2, bigField(Kind::LineWithoutBlank));
+    site.fields[5] = bigField(Kind::LineOfWords);
+    site.fields[11] = bigField(Kind::LongField);
+    TForm1 *form = startOn(f, site, true);
+    QVERIFY(form);
+    form->Rich(1)->setFocus();
+    form->Rich(1)->setSelection(0, 0);
+    QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
+    QVERIFY(form->Save(form));
+    site.fields[0][0].prepend(QStringLiteral("neu "));
+    site.savedAt = form->st.SiteSavedAt;
+    QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
 }
 
 void TestBigNotes::searchSelectsTheHit_data()
@@ -295,6 +316,34 @@ void TestBigNotes::linkSelectsTheLink()
     QCOMPARE(field->textCursor().selectedText(), link);
     QCOMPARE(field->selStart(), positionOf(lines, at));
     QCOMPARE(field->selLength(), int(link.size()));
+}
+
+void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine_data()
+{
+    QTest::addColumn<Kind>("kind");
+    QTest::newRow("line without blank") << Kind::LineWithoutBlank;
+    QTest::newRow("line of words") << Kind::LineOfWords;
+}
+
+void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine()
+{
+    QFETCH(Kind, kind);
+    FormFixture f;
+    QStringList lines = bigField(kind);
+    const QString address = QStringLiteral("www.example.org");
+    const Place at = putInto(lines, kind, Where::End, address);
+    TForm1 *form = startOn(f, siteHolding(1, lines), true);
+    QVERIFY(form);
+    form->st.BrowserMode = QStringLiteral("0");
+    platform::RichEdit *field = form->Rich(1);
+    // Scrolled to the link, as a user would, and double-clicked in its host name.
+    field->setSelection(positionOf(lines, at) + 6, 0);
+    field->ensureCursorVisible();
+    QTest::mouseDClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, field->cursorRect().center());
+    QCOMPARE(f.shell.calls().size(), 1);
+    QCOMPARE(f.shell.calls().first().target, address);
+    QCOMPARE(field->textCursor().selectedText(), address);
+    QCOMPARE(field->selStart(), positionOf(lines, at));
 }
 
 QTEST_MAIN(TestBigNotes)
