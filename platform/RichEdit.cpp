@@ -1,5 +1,7 @@
 #include "RichEdit.h"
 
+#include "FieldLayout.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMimeData>
@@ -64,6 +66,7 @@ QStringList linesOfRawText(const QString &raw)
 
 RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
 {
+    document()->setDocumentLayout(new FieldLayout(document()));
     setAcceptRichText(false);
     setTabChangesFocus(false);
     connect(this, &QTextEdit::textChanged, this, [this] {
@@ -348,30 +351,28 @@ void RichEdit::setSelection(int start, int length)
     setTextCursor(cursor);
 }
 
-void RichEdit::layOutUpTo(const QTextBlock &last) const
+QStringList RichEdit::displayLinesOf(const QTextBlock &block) const
 {
-    // The field lays out lazily; asking for a block's place lays out everything before it.
-    if (last.isValid())
-        document()->documentLayout()->blockBoundingRect(last);
+    // Asking for a paragraph's place lays it out.
+    document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    const int count = layout ? layout->lineCount() : 0;
+    if (count == 0)
+        return {block.text()};
+    QStringList out;
+    for (int i = 0; i < count; ++i) {
+        const QTextLine line = layout->lineAt(i);
+        out << block.text().mid(line.textStart(), line.textLength());
+    }
+    return out;
 }
 
 QStringList RichEdit::displayLines() const
 {
     materialize();
-    layOutUpTo(document()->lastBlock());
     QStringList out;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        const int count = layout ? layout->lineCount() : 0;
-        if (count == 0) {
-            out << block.text();
-            continue;
-        }
-        for (int i = 0; i < count; ++i) {
-            const QTextLine line = layout->lineAt(i);
-            out << block.text().mid(line.textStart(), line.textLength());
-        }
-    }
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
+        out += displayLinesOf(block);
     if (!out.isEmpty() && out.last().isEmpty())
         out.removeLast();
     return out;
@@ -379,26 +380,33 @@ QStringList RichEdit::displayLines() const
 
 int RichEdit::displayLineCount() const { return displayLines().size(); }
 
-QString RichEdit::displayLine(int index) const { return displayLines().value(index); }
-
-int RichEdit::caretDisplayLine() const
+RichEdit::CaretLines RichEdit::caretLines() const
 {
     materialize();
     const QTextCursor cursor = textCursor();
-    const QTextBlock caretBlock = cursor.block();
-    layOutUpTo(caretBlock);
+    const QTextBlock block = cursor.block();
+    const QStringList own = displayLinesOf(block);
     int line = 0;
-    for (QTextBlock block = document()->firstBlock(); block.isValid() && block != caretBlock; block = block.next()) {
-        const QTextLayout *layout = block.layout();
-        line += layout && layout->lineCount() > 0 ? layout->lineCount() : 1;
-    }
-    const QTextLayout *layout = caretBlock.layout();
-    if (layout && layout->lineCount() > 0) {
+    if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
         const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
         if (inBlock.isValid())
-            line += inBlock.lineNumber();
+            line = inBlock.lineNumber();
     }
-    return line;
+    CaretLines where;
+    where.onFirst = line == 0 && block == document()->firstBlock();
+    if (line + 1 < own.size()) {
+        where.onLast = false;
+        where.nextEmpty = own.at(line + 1).isEmpty();
+        return where;
+    }
+    const QTextBlock next = block.next();
+    if (!next.isValid())
+        return where;
+    const QStringList below = displayLinesOf(next);
+    where.nextEmpty = below.first().isEmpty();
+    // An empty last line is not counted as a line of its own.
+    where.onLast = !next.next().isValid() && below.size() == 1 && where.nextEmpty;
+    return where;
 }
 
 void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)

@@ -59,11 +59,18 @@ public:
     // Selects length characters from start; the caret stands at the end of the selection.
     void setSelection(int start, int length);
 
-    // The lines as the field shows them (with word wrap each wrapped line counts), and the
-    // caret's line and column among them. An empty last line is not counted.
+    // The lines as the field shows them (with word wrap each wrapped line counts); an empty
+    // last line is not counted. Lays out the whole text.
     int displayLineCount() const;
-    QString displayLine(int index) const; // empty beyond the last line
-    int caretDisplayLine() const;
+
+    // Where the caret stands among the shown lines, worked out from its own paragraph and the
+    // next, so that it costs the same in a field of any length.
+    struct CaretLines {
+        bool onFirst = true;    // the first shown line
+        bool onLast = true;     // the last shown line, an empty last line not counted
+        bool nextEmpty = true;  // the shown line below is empty, or there is none
+    };
+    CaretLines caretLines() const;
 
     // The document with every pending line in it.
     QTextDocument *fullDocument();
@@ -88,7 +95,8 @@ private:
     QString rawText() const;
     QString textOf(const QStringList &lines) const;
     QStringList displayLines() const;
-    void layOutUpTo(const QTextBlock &last) const;
+    // The shown lines of one paragraph.
+    QStringList displayLinesOf(const QTextBlock &block) const;
     int toQtPosition(int position) const;
     int toWindowsPosition(int qtPosition) const;
 

@@ -52,13 +52,12 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
         return false;
     }
-    const int line = field->caretDisplayLine();
-    const int lineCount = field->displayLineCount();
-    const bool onLastLine = line + 1 >= lineCount;
-    const bool nextLineEmpty = field->displayLine(line + 1).isEmpty();
+    const platform::RichEdit::CaretLines caret = field->caretLines();
+    const bool onLastLine = caret.onLast;
+    const bool nextLineEmpty = caret.nextEmpty;
     const bool atStart = field->textCursor().position() == 0;
 
-    if ((isReturn && shift) || (code == Qt::Key_Up && !ctrl && !alt && line == 0)) {
+    if ((isReturn && shift) || (code == Qt::Key_Up && !ctrl && !alt && caret.onFirst)) {
         st.KeyConsumed = true;
         if (design == fieldneighbours::Design::Standard) {
             st.NavigatingUp = true;
@@ -88,7 +87,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
             moveTo(fieldneighbours::Direction::Right);
         return true;
     }
-    if (code == Qt::Key_PageUp && line == 0)
+    if (code == Qt::Key_PageUp && caret.onFirst)
         return true;
     if (code == Qt::Key_PageDown && onLastLine && nextLineEmpty && !shift)
         return true;

@@ -1,0 +1,51 @@
+#pragma once
+// The layout of a note field: only the paragraphs that are drawn, hit or asked for are laid
+// out. The others keep an estimated height, so a field of many thousand lines shows at once
+// and nothing lays out the rest in the background. A paragraph with a very long run without
+// break opportunities wraps anywhere, which keeps its layout linear.
+
+#include <QAbstractTextDocumentLayout>
+#include <QTextBlock>
+#include <vector>
+
+namespace platform {
+
+class FieldLayout : public QAbstractTextDocumentLayout {
+    Q_OBJECT
+public:
+    explicit FieldLayout(QTextDocument *document);
+
+    void draw(QPainter *painter, const PaintContext &context) override;
+    int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;
+    int pageCount() const override { return 1; }
+    QSizeF documentSize() const override;
+    QRectF frameBoundingRect(QTextFrame *frame) const override;
+    QRectF blockBoundingRect(const QTextBlock &block) const override;
+
+protected:
+    void documentChanged(int from, int charsRemoved, int charsAdded) override;
+
+private:
+    // Lays the paragraph out when it is not yet; its height then replaces the estimate.
+    void ensureLaidOut(const QTextBlock &block) const;
+    qreal estimatedHeight(const QTextBlock &block) const;
+    qreal availableWidth() const;
+    bool wraps() const;
+    // Top of paragraph n, below the document margin.
+    qreal top(int n) const;
+    qreal contentHeight() const;
+    // The paragraph that covers y, or the nearest one.
+    QTextBlock blockAtY(qreal y) const;
+    void sizeMayHaveChanged() const;
+
+    mutable std::vector<qreal> m_heights;
+    // m_tops[i] is valid for every i <= m_topsValid.
+    mutable std::vector<qreal> m_tops;
+    mutable int m_topsValid = 0;
+    mutable qreal m_widest = 0;
+    mutable bool m_sizeSignalQueued = false;
+    qreal m_lineSpacing = 0;
+    qreal m_averageCharWidth = 0;
+};
+
+} // namespace platform
