@@ -1,13 +1,15 @@
 // Big notes in the window: a line of 20,000 characters and a field of 20,000 lines are edited
-// and saved back unchanged around the edit, and search hits and links in them select exactly
-// their own characters, with word wrap on and off.
+// and saved back unchanged around the edits, and search hits and links in them select exactly
+// their own characters, with word wrap on and off. Each case edits, finds or follows at the
+// start, the middle and the end of the big text in one window.
 #include "FileBytes.h"
 #include "FormFixture.h"
 #include "SiteFile.h"
 #include "TabSet.h"
 
 #include <QLineEdit>
-#include <functional>
+#include <QMap>
+#include <tuple>
 
 namespace {
 
@@ -50,38 +52,40 @@ struct Place {
     int column = 0;
 };
 
-// Where an edit goes: the first or last character of the long line, or its middle; the first
-// line of the long field, a line in its middle, or the end of its last line.
-Place editPlace(const QStringList &lines, Kind kind, Where where)
+// The first or last character of the long line, or its middle; the first line of the long
+// field, a line in its middle, or the end of its last line.
+Place placeIn(const QStringList &lines, Kind kind, Where where)
 {
     const int line = kind != Kind::LongField ? 1 : where == Where::Start ? 0 : where == Where::Middle ? LongSize / 2 : LongSize - 1;
     const int column = where == Where::Start ? 0 : where == Where::Middle ? int(lines.at(line).size() / 2) : int(lines.at(line).size());
     return {line, column};
 }
 
-// Puts text into the field near its start, middle or end, so that it occurs once; a text
-// without a blank stays glued to its neighbours in the line without blanks.
-Place putInto(QStringList &lines, Kind kind, Where where, const QString &text)
+// Puts text into the field at the start, middle or end. In the line without blanks it takes
+// the place of as many characters and stays glued to its neighbours; elsewhere it is a word
+// of its own.
+void putInto(QStringList &lines, Kind kind, Where where, const QString &text)
 {
-    Place at = editPlace(lines, kind, where);
+    const Place at = placeIn(lines, kind, where);
     QString &line = lines[at.line];
-    if (kind == Kind::LineWithoutBlank) {
-        at.column = qMin(at.column, int(line.size() - text.size()));
-        line.replace(at.column, text.size(), text);
-        return at;
-    }
-    // At a word boundary, with blanks around it.
-    if (where == Where::Start) {
+    if (kind == Kind::LineWithoutBlank)
+        line.replace(qMin(at.column, int(line.size() - text.size())), text.size(), text);
+    else if (where == Where::Start)
         line.prepend(text + QLatin1Char(' '));
-        return {at.line, 0};
-    }
-    if (where == Where::End) {
+    else if (where == Where::End)
         line.append(QLatin1Char(' ') + text);
-        return {at.line, int(line.size() - text.size())};
+    else
+        line.insert(line.indexOf(QLatin1Char(' '), at.column), QLatin1Char(' ') + text);
+}
+
+// Where a text that occurs once stands.
+Place placeOf(const QStringList &lines, const QString &text)
+{
+    for (int i = 0; i < lines.size(); ++i) {
+        if (const qsizetype column = lines.at(i).indexOf(text); column >= 0)
+            return {i, int(column)};
     }
-    const int blank = int(line.indexOf(QLatin1Char(' '), at.column));
-    line.insert(blank, QLatin1Char(' ') + text);
-    return {at.line, blank + 1};
+    return {-1, -1};
 }
 
 // The position as the class library counts it: every line before counts its CR LF as two.
@@ -93,7 +97,7 @@ int positionOf(const QStringList &lines, const Place &at)
     return position;
 }
 
-sitefile::SiteContent siteHolding(int fieldNumber, const QStringList &big)
+sitefile::SiteContent siteHolding(const QMap<int, QStringList> &big)
 {
     sitefile::SiteContent site;
     site.headings = QStringList(sitefile::HeadingCount);
@@ -101,8 +105,7 @@ sitefile::SiteContent siteHolding(int fieldNumber, const QStringList &big)
     site.pageNames = QStringList(sitefile::PageCount, sitefile::unnamedPage());
     site.savedAt = QStringLiteral("Mo, 1.Jan 10:00 ");
     for (int k = 1; k <= sitefile::TextFieldCount; ++k)
-        site.fields << QStringList{QStringLiteral("Feld %1").arg(k), QStringLiteral("zweite Zeile")};
-    site.fields[fieldNumber - 1] = big;
+        site.fields << big.value(k, {QStringLiteral("Feld %1").arg(k), QStringLiteral("zweite Zeile")});
     return site;
 }
 
@@ -125,38 +128,24 @@ TForm1 *startOn(FormFixture &f, const sitefile::SiteContent &site, bool wordWrap
     return f.start();
 }
 
-// The tab index of the page that holds Rich1 or Rich7.
-int pageOf(int fieldNumber) { return fieldNumber == 1 ? 0 : 2; }
-
-void addKindRows(const char *suffix, const std::function<void(const QByteArray &, Kind, Where)> &row)
-{
-    const std::pair<const char *, Kind> kinds[] = {{"line without blank", Kind::LineWithoutBlank},
-                                                   {"line of words", Kind::LineOfWords},
-                                                   {"long field", Kind::LongField}};
-    const std::pair<const char *, Where> places[] = {{"start", Where::Start}, {"middle", Where::Middle}, {"end", Where::End}};
-    for (const auto &[kindName, kind] : kinds) {
-        for (const auto &[whereName, where] : places)
-            row(QByteArray(kindName) + ", " + whereName + suffix, kind, where);
-    }
-}
+const std::pair<const char *, Kind> Kinds[] = {{"line without blank", Kind::LineWithoutBlank},
+                                               {"line of words", Kind::LineOfWords},
+                                               {"long field", Kind::LongField}};
 
 } // namespace
 
 Q_DECLARE_METATYPE(Kind)
-Q_DECLARE_METATYPE(Where)
 
 namespace {
 
-// Every kind and place, with word wrap on and off.
+// Every kind, with word wrap on and off.
 void addWrapRows()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<Where>("where");
     QTest::addColumn<bool>("wordWrap");
     for (bool wrap : {true, false}) {
-        addKindRows(wrap ? ", word wrap on" : ", word wrap off", [wrap](const QByteArray &name, Kind kind, Where where) {
-            QTest::newRow(name.constData()) << kind << where << wrap;
-        });
+        for (const auto &[name, kind] : Kinds)
+            QTest::addRow("%s, word wrap %s", name, wrap ? "on" : "off") << kind << wrap;
     }
 }
 
@@ -165,8 +154,8 @@ void addWrapRows()
 class TestBigNotes : public QObject {
     Q_OBJECT
 private slots:
-    void editAndSaveKeepEveryOtherByte_data();
-    void editAndSaveKeepEveryOtherByte();
+    void editsSaveEveryOtherByteUnchanged_data();
+    void editsSaveEveryOtherByteUnchanged();
     void bigFieldsNotEditedSaveAsLoaded();
     void searchSelectsTheHit_data();
     void searchSelectsTheHit();
@@ -177,50 +166,49 @@ private slots:
     void doubleClickOnALinkFarDownAWrappedLine();
 };
 
-void TestBigNotes::editAndSaveKeepEveryOtherByte_data()
+void TestBigNotes::editsSaveEveryOtherByteUnchanged_data()
 {
     QTest::addColumn<Kind>("kind");
-    QTest::addColumn<Where>("where");
     QTest::addColumn<int>("fieldNumber");
     QTest::addColumn<bool>("wordWrap");
     // Rich1 is shown when the site loads; Rich7 lies on a page that is shown only later.
-    for (int fieldNumber : {1, 7}) {
-        const bool wrap = fieldNumber == 1;
-        addKindRows(wrap ? ", shown field, word wrap on" : ", field on a later page, word wrap off",
-                    [fieldNumber, wrap](const QByteArray &name, Kind kind, Where where) {
-                        QTest::newRow(name.constData()) << kind << where << fieldNumber << wrap;
-                    });
+    for (const auto &[name, kind] : Kinds) {
+        QTest::addRow("%s, shown field, word wrap on", name) << kind << 1 << true;
+        QTest::addRow("%s, field on a later page, word wrap off", name) << kind << 7 << false;
     }
 }
 
-void TestBigNotes::editAndSaveKeepEveryOtherByte()
+void TestBigNotes::editsSaveEveryOtherByteUnchanged()
 {
     QFETCH(Kind, kind);
-    QFETCH(Where, where);
     QFETCH(int, fieldNumber);
     QFETCH(bool, wordWrap);
     FormFixture f;
-    sitefile::SiteContent site = siteHolding(fieldNumber, bigField(kind));
+    const QStringList loaded = bigField(kind);
+    sitefile::SiteContent site = siteHolding({{fieldNumber, loaded}});
     TForm1 *form = startOn(f, site, wordWrap);
     QVERIFY(form);
-    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(pageOf(fieldNumber));
+    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(fieldNumber == 1 ? 0 : 2);
     platform::RichEdit *field = form->Rich(fieldNumber);
     QVERIFY(field->isVisible());
     QCOMPARE(field->wordWrap(), wordWrap);
 
-    QStringList &lines = site.fields[fieldNumber - 1];
-    const Place at = editPlace(lines, kind, where);
-    const int position = positionOf(lines, at);
+    // From the end back to the start, so that each place stands where the loaded text has it.
     field->setFocus();
-    field->setSelection(position, 0);
-    QTest::keyClicks(field, QStringLiteral("XY"));
-    QTest::keyClick(field, Qt::Key_Backspace);
-    QTest::keyClicks(field, QStringLiteral("Z"));
-    QCOMPARE(field->selStart(), position + 2);
+    QStringList &edited = site.fields[fieldNumber - 1];
+    for (Where where : {Where::End, Where::Middle, Where::Start}) {
+        const Place at = placeIn(loaded, kind, where);
+        const int position = positionOf(loaded, at);
+        field->setSelection(position, 0);
+        QTest::keyClicks(field, QStringLiteral("XY"));
+        QTest::keyClick(field, Qt::Key_Backspace);
+        QTest::keyClicks(field, QStringLiteral("Z"));
+        QCOMPARE(field->selStart(), position + 2);
+        edited[at.line].insert(at.column, QStringLiteral("XZ"));
+    }
     QVERIFY(form->st.Modified);
 
     QVERIFY(form->Save(form));
-    lines[at.line].insert(at.column, QStringLiteral("XZ"));
     site.savedAt = form->st.SiteSavedAt;
     QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
 }
@@ -229,9 +217,8 @@ void TestBigNotes::bigFieldsNotEditedSaveAsLoaded()
 {
     // Big fields that were shown or never shown, saved after an edit elsewhere.
     FormFixture f;
-    sitefile::SiteContent site = siteHolding(2, bigField(Kind::LineWithoutBlank));
-    site.fields[5] = bigField(Kind::LineOfWords);
-    site.fields[11] = bigField(Kind::LongField);
+    sitefile::SiteContent site = siteHolding(
+        {{2, bigField(Kind::LineWithoutBlank)}, {6, bigField(Kind::LineOfWords)}, {12, bigField(Kind::LongField)}});
     TForm1 *form = startOn(f, site, true);
     QVERIFY(form);
     form->Rich(1)->setFocus();
@@ -243,30 +230,33 @@ void TestBigNotes::bigFieldsNotEditedSaveAsLoaded()
     QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
 }
 
-void TestBigNotes::searchSelectsTheHit_data()
-{
-    addWrapRows();
-}
+void TestBigNotes::searchSelectsTheHit_data() { addWrapRows(); }
 
 void TestBigNotes::searchSelectsTheHit()
 {
     QFETCH(Kind, kind);
-    QFETCH(Where, where);
     QFETCH(bool, wordWrap);
     FormFixture f;
+    const std::pair<Where, QString> words[] = {
+        {Where::Start, QStringLiteral("Anfang")}, {Where::Middle, QStringLiteral("Mitte")}, {Where::End, QStringLiteral("Schluss")}};
     QStringList lines = bigField(kind);
-    const Place at = putInto(lines, kind, where, QStringLiteral("Schatz"));
-    // On a page that is not shown when the search begins.
-    TForm1 *form = startOn(f, siteHolding(7, lines), wordWrap);
+    for (const auto &[where, word] : words)
+        putInto(lines, kind, where, word);
+    // On a page that is not shown when the site loads.
+    TForm1 *form = startOn(f, siteHolding({{7, lines}}), wordWrap);
     QVERIFY(form);
-    QCOMPARE(form->Rich(7)->wordWrap(), wordWrap);
-    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("schatz"));
-    form->ButtonFindClick();
-    QVERIFY(form->st.SearchHitActive);
-    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
-    QCOMPARE(form->Rich(7)->textCursor().selectedText(), QStringLiteral("Schatz"));
-    QCOMPARE(form->Rich(7)->selStart(), positionOf(lines, at));
-    QCOMPARE(form->Rich(7)->selLength(), 6);
+    platform::RichEdit *field = form->Rich(7);
+    QCOMPARE(field->wordWrap(), wordWrap);
+    for (const auto &[where, word] : words) {
+        // A new search text starts a new pass, from the first field of the open site.
+        form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(word.toLower());
+        form->ButtonFindClick();
+        QVERIFY(form->st.SearchHitActive);
+        QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
+        QCOMPARE(field->textCursor().selectedText(), word);
+        QCOMPARE(field->selStart(), positionOf(lines, placeOf(lines, word)));
+        QCOMPARE(field->selLength(), int(word.size()));
+    }
 }
 
 void TestBigNotes::findNextInTheLongLine()
@@ -274,48 +264,56 @@ void TestBigNotes::findNextInTheLongLine()
     // The next hit on the line of a hit, a few words on, in the middle of the long line.
     FormFixture f;
     QStringList lines = bigField(Kind::LineOfWords);
-    const Place first = putInto(lines, Kind::LineOfWords, Where::Middle, QStringLiteral("Schatz"));
-    const int second = first.column + 100;
-    lines[first.line].replace(second, 6, QStringLiteral("SCHATZ"));
-    TForm1 *form = startOn(f, siteHolding(1, lines), true);
+    putInto(lines, Kind::LineOfWords, Where::Middle, QStringLiteral("Schatz"));
+    const Place first = placeOf(lines, QStringLiteral("Schatz"));
+    const Place second{first.line, first.column + 100};
+    lines[second.line].replace(second.column, 6, QStringLiteral("SCHATZ"));
+    TForm1 *form = startOn(f, siteHolding({{1, lines}}), true);
     QVERIFY(form);
     form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("schatz"));
     form->ButtonFindClick();
     QCOMPARE(form->Rich(1)->selStart(), positionOf(lines, first));
     form->ButtonFindClick();
     QCOMPARE(form->Rich(1)->textCursor().selectedText(), QStringLiteral("SCHATZ"));
-    QCOMPARE(form->Rich(1)->selStart(), positionOf(lines, {first.line, second}));
+    QCOMPARE(form->Rich(1)->selStart(), positionOf(lines, second));
 }
 
-void TestBigNotes::linkSelectsTheLink_data()
-{
-    addWrapRows();
-}
+void TestBigNotes::linkSelectsTheLink_data() { addWrapRows(); }
 
 void TestBigNotes::linkSelectsTheLink()
 {
     QFETCH(Kind, kind);
-    QFETCH(Where, where);
     QFETCH(bool, wordWrap);
     FormFixture f;
-    QStringList lines = bigField(kind);
-    const QString address = QStringLiteral("www.example.org");
-    const Place at = putInto(lines, kind, where, address);
-    // Without a blank behind it, a link runs on to the end of its line.
-    const QString link = kind == Kind::LineWithoutBlank ? lines.at(at.line).mid(at.column) : address;
-    TForm1 *form = startOn(f, siteHolding(1, lines), wordWrap);
+    // One field for each place: the first link marker of a line decides its link.
+    const std::tuple<int, Where, QString> links[] = {{1, Where::Start, QStringLiteral("www.anfang.de")},
+                                                     {2, Where::Middle, QStringLiteral("www.mitte.de")},
+                                                     {3, Where::End, QStringLiteral("www.schluss.de")}};
+    QMap<int, QStringList> fields;
+    for (const auto &[fieldNumber, where, address] : links) {
+        fields[fieldNumber] = bigField(kind);
+        putInto(fields[fieldNumber], kind, where, address);
+    }
+    TForm1 *form = startOn(f, siteHolding(fields), wordWrap);
     QVERIFY(form);
     form->st.BrowserMode = QStringLiteral("0");
-    platform::RichEdit *field = form->Rich(1);
-    QCOMPARE(field->wordWrap(), wordWrap);
-    // The caret in the link, behind its marker.
-    field->setSelection(positionOf(lines, at) + 5, 0);
-    form->Memo1DblClick(field);
-    QCOMPARE(f.shell.calls().size(), 1);
-    QCOMPARE(f.shell.calls().first().target, link);
-    QCOMPARE(field->textCursor().selectedText(), link);
-    QCOMPARE(field->selStart(), positionOf(lines, at));
-    QCOMPARE(field->selLength(), int(link.size()));
+    for (const auto &[fieldNumber, where, address] : links) {
+        const QStringList &lines = fields[fieldNumber];
+        const Place at = placeOf(lines, address);
+        // Without a blank behind it, a link runs on to the end of its line.
+        const QString link = kind == Kind::LineWithoutBlank ? lines.at(at.line).mid(at.column) : address;
+        platform::RichEdit *field = form->Rich(fieldNumber);
+        QCOMPARE(field->wordWrap(), wordWrap);
+        // The caret in the link, behind its marker.
+        field->setSelection(positionOf(lines, at) + 5, 0);
+        f.shell.clear();
+        form->Memo1DblClick(field);
+        QCOMPARE(f.shell.calls().size(), 1);
+        QCOMPARE(f.shell.calls().first().target, link);
+        QCOMPARE(field->textCursor().selectedText(), link);
+        QCOMPARE(field->selStart(), positionOf(lines, at));
+        QCOMPARE(field->selLength(), int(link.size()));
+    }
 }
 
 void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine_data()
@@ -329,10 +327,11 @@ void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine()
 {
     QFETCH(Kind, kind);
     FormFixture f;
-    QStringList lines = bigField(kind);
     const QString address = QStringLiteral("www.example.org");
-    const Place at = putInto(lines, kind, Where::End, address);
-    TForm1 *form = startOn(f, siteHolding(1, lines), true);
+    QStringList lines = bigField(kind);
+    putInto(lines, kind, Where::End, address);
+    const Place at = placeOf(lines, address);
+    TForm1 *form = startOn(f, siteHolding({{1, lines}}), true);
     QVERIFY(form);
     form->st.BrowserMode = QStringLiteral("0");
     platform::RichEdit *field = form->Rich(1);
