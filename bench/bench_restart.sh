@@ -7,7 +7,7 @@ here=$(dirname "$0")
 . "$here/../tests/e2e/config_dialog.sh"
 export QT_QPA_PLATFORM=xcb
 fresh_program_folder "$1"
-write_earlier_config "$folder/Config.QIV"
+earlier_start_config 5 20 20
 now() { date +%s%N; }
 
 "$folder/QIV.Exe" &
