@@ -36,22 +36,6 @@ QString textOfLines(const QStringList &lines)
 
 } // namespace
 
-// The text of the lines as the document holds it: a paragraph for every LinesPerGroup lines, the
-// lines inside one joined by line separators. A paragraph costs the document far more than a
-// character, so a field of a million lines builds in a fraction of the time.
-static QString groupedTextOfLines(const QStringList &lines)
-{
-    QString text = textOfLines(lines);
-    qsizetype inGroup = 0;
-    for (QChar &c : text) {
-        if (c == QLatin1Char('\n') && ++inGroup < LinesPerGroup)
-            c = QChar::LineSeparator;
-        else if (c == QLatin1Char('\n'))
-            inGroup = 0;
-    }
-    return text;
-}
-
 QStringList linesOfRawText(const QString &raw)
 {
     QStringList lines;
@@ -112,21 +96,56 @@ void RichEdit::setLines(const QStringList &newLines)
     }
     m_hasPending = false;
     m_pending.clear();
-    fill(groupedTextOfLines(newLines));
+    fill(newLines);
 }
 
-void RichEdit::fill(const QString &text)
+void RichEdit::fill(const QStringList &lines)
 {
+    // The document holds a paragraph for every LinesPerGroup lines, the lines inside one joined
+    // by line separators: a paragraph costs the document far more than a character, so a field
+    // of a million lines builds in a fraction of the time. The paragraphs go in one by one, so
+    // the whole text is never held a second time.
+    const bool quiet = m_quiet;
+    m_quiet = true;
     m_filling = true;
-    setPlainText(text);
+    setPlainText(QString());
+    QTextDocument *doc = document();
+    const bool undo = doc->isUndoRedoEnabled();
+    doc->setUndoRedoEnabled(false);
+    const QTextCharFormat format = currentCharFormat();
+    QTextCursor cursor(doc);
+    cursor.beginEditBlock();
+    QString group;
+    for (qsizetype first = 0; first < lines.size(); first += LinesPerGroup) {
+        const qsizetype end = qMin(first + LinesPerGroup, lines.size());
+        group.clear();
+        for (qsizetype i = first; i < end; ++i) {
+            if (i > first)
+                group += QChar::LineSeparator;
+            group += lines.at(i);
+        }
+        // A last line that is empty needs its own break, or it would vanish on the next read.
+        if (end == lines.size() && lines.last().isEmpty())
+            group += QChar::LineSeparator;
+        if (first > 0)
+            cursor.insertBlock();
+        cursor.insertText(group, format);
+    }
+    cursor.endEditBlock();
+    doc->setUndoRedoEnabled(undo);
     m_filling = false;
-    // Every paragraph but the last holds LinesPerGroup lines, as the text was made.
-    const QTextBlock last = document()->lastBlock();
-    for (QTextBlock block = document()->firstBlock(); block != last; block = block.next())
+    setTextCursor(QTextCursor(doc));
+
+    // Every paragraph but the last holds LinesPerGroup lines, as it was made.
+    const QTextBlock last = doc->lastBlock();
+    for (QTextBlock block = doc->firstBlock(); block != last; block = block.next())
         block.setLineCount(int(LinesPerGroup));
     recountLines(last.position(), last.position());
     // The layout estimated the paragraphs before their counts were known.
-    document()->markContentsDirty(0, document()->characterCount());
+    doc->markContentsDirty(0, doc->characterCount());
+    m_quiet = quiet;
+    if (!m_quiet)
+        emit changed(this);
 }
 
 void RichEdit::recountLines(int from, int to)
@@ -144,12 +163,12 @@ void RichEdit::materialize() const
     if (!m_hasPending)
         return;
     auto *self = const_cast<RichEdit *>(this);
-    const QString text = groupedTextOfLines(m_pending);
+    const QStringList lines = std::move(self->m_pending);
     self->m_pending.clear();
     self->m_hasPending = false;
     // Building the document is no change of the text.
     self->m_quiet = true;
-    self->fill(text);
+    self->fill(lines);
     self->m_quiet = false;
 }
 

@@ -91,8 +91,8 @@ private:
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
     QString rawText() const;
-    // Replaces the text with one made by groupedTextOfLines and sets the line counts.
-    void fill(const QString &text);
+    // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
+    void fill(const QStringList &lines);
     void recountLines(int from, int to);
     QStringList displayLines() const;
     // The shown lines of one paragraph.
