@@ -131,12 +131,13 @@ int main(int argc, char *argv[])
     BenchProgramFolder folder;
     writeBenchConfig(folder.path(), {"Big", "Two"});
 
-    std::vector<double> bareShown, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
+    std::vector<double> tenthLoad, bareShown, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
         millionLoad, keyLong, keyLongMiddle, keyField;
     const QStringList empty = siteWith([](int) { return QStringList(); });
     const QStringList big = siteWith([](int k) { return linesOf(5000, k); });
     const QStringList longSite = siteWith([](int k) { return k == 0 ? QStringList{longLine(1000000)} : QStringList(); });
     const QStringList million = siteWith([](int k) { return k == 0 ? linesOf(1000000, k) : QStringList(); });
+    const QStringList tenth = siteWith([](int k) { return k == 0 ? linesOf(100000, k) : QStringList(); });
     for (int r = 0; r < runs; ++r) {
         if (runs_case("bare")) {
             QElapsedTimer t;
@@ -177,6 +178,13 @@ int main(int argc, char *argv[])
             s.form->Load(s.form.get());
             millionLoad.push_back(t.nsecsElapsed() / 1e6);
         }
+        if (runs_case("million")) {
+            Started s = startQiv(folder, tenth);
+            QElapsedTimer t;
+            t.start();
+            s.form->Load(s.form.get());
+            tenthLoad.push_back(t.nsecsElapsed() / 1e6);
+        }
     }
     report("bare Qt window shown", bareShown);
     report("empty site: window shown", emptyShown);
@@ -187,10 +195,12 @@ int main(int argc, char *argv[])
     report("1,000,000-character line: quiet", longQuiet);
     report("1,000,000 lines in one field: quiet", millionQuiet);
     report("1,000,000 lines in one field: Load", millionLoad);
+    report("100,000 lines in one field: Load", tenthLoad);
     report("keystroke in a 5,000-line field", keyField);
     report("keystroke at the start of the long line", keyLong);
     report("keystroke in the middle of the long line", keyLongMiddle);
     ratio("empty site shown / bare window shown", median(emptyShown), median(bareShown));
     ratio("long line quiet / 120,000 lines quiet", median(longQuiet), median(bigQuiet));
+    ratio("Load of 1,000,000 lines / of 100,000 lines", median(millionLoad), median(tenthLoad));
     return 0;
 }
