@@ -51,9 +51,9 @@ qreal FieldLayout::availableWidth() const
 
 qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
 {
-    // A paragraph's line count holds the lines that its line separators make.
+    // A paragraph's line count is its line separators plus two for a line break after it.
     const int length = block.length() - 1;
-    qreal lines = qMax(1, block.lineCount());
+    qreal lines = qMax(1, block.lineCount() - 1);
     if (wraps() && length > ScanAbove)
         lines = qMax(lines, std::ceil(length * m_averageCharWidth / availableWidth()));
     return lines * m_lineSpacing;

@@ -1,6 +1,7 @@
 #include "RichEdit.h"
 
 #include "FieldLayout.h"
+#include "LineChunks.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -17,8 +18,6 @@ namespace {
 
 // Lines a field shows directly; longer texts wait until the field is shown.
 constexpr qsizetype DeferAbove = 200;
-// Lines in one paragraph of a grouped view: few enough that a paragraph lays out at once.
-constexpr qsizetype LinesPerGroup = 64;
 
 bool isBreak(QChar c)
 {
@@ -68,17 +67,11 @@ RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
     });
 }
 
-QString RichEdit::rawText() const
-{
-    materialize();
-    return document()->toRawText();
-}
-
 QStringList RichEdit::lines() const
 {
     if (m_hasPending)
         return m_pending;
-    return linesOfRawText(document()->toRawText());
+    return linesOfRawText(storedText());
 }
 
 qsizetype RichEdit::lineCount() const { return lines().size(); }
@@ -97,65 +90,6 @@ void RichEdit::setLines(const QStringList &newLines)
     m_hasPending = false;
     m_pending.clear();
     fill(newLines);
-}
-
-void RichEdit::fill(const QStringList &lines)
-{
-    // The document holds a paragraph for every LinesPerGroup lines, the lines inside one joined
-    // by line separators: a paragraph costs the document far more than a character, so a field
-    // of a million lines builds in a fraction of the time. The paragraphs go in one by one, so
-    // the whole text is never held a second time.
-    const bool quiet = m_quiet;
-    m_quiet = true;
-    m_filling = true;
-    setPlainText(QString());
-    QTextDocument *doc = document();
-    const bool undo = doc->isUndoRedoEnabled();
-    doc->setUndoRedoEnabled(false);
-    const QTextCharFormat format = currentCharFormat();
-    QTextCursor cursor(doc);
-    cursor.beginEditBlock();
-    QString group;
-    for (qsizetype first = 0; first < lines.size(); first += LinesPerGroup) {
-        const qsizetype end = qMin(first + LinesPerGroup, lines.size());
-        group.clear();
-        for (qsizetype i = first; i < end; ++i) {
-            if (i > first)
-                group += QChar::LineSeparator;
-            group += lines.at(i);
-        }
-        // A last line that is empty needs its own break, or it would vanish on the next read.
-        if (end == lines.size() && lines.last().isEmpty())
-            group += QChar::LineSeparator;
-        if (first > 0)
-            cursor.insertBlock();
-        cursor.insertText(group, format);
-    }
-    cursor.endEditBlock();
-    doc->setUndoRedoEnabled(undo);
-    m_filling = false;
-    setTextCursor(QTextCursor(doc));
-
-    // Every paragraph but the last holds LinesPerGroup lines, as it was made.
-    const QTextBlock last = doc->lastBlock();
-    for (QTextBlock block = doc->firstBlock(); block != last; block = block.next())
-        block.setLineCount(int(LinesPerGroup));
-    recountLines(last.position(), last.position());
-    // The layout estimated the paragraphs before their counts were known.
-    doc->markContentsDirty(0, doc->characterCount());
-    m_quiet = quiet;
-    if (!m_quiet)
-        emit changed(this);
-}
-
-void RichEdit::recountLines(int from, int to)
-{
-    const QTextBlock last = document()->findBlock(to);
-    for (QTextBlock block = document()->findBlock(from); block.isValid(); block = block.next()) {
-        block.setLineCount(1 + int(block.text().count(QChar::LineSeparator)));
-        if (block == last)
-            break;
-    }
 }
 
 void RichEdit::materialize() const
@@ -188,7 +122,10 @@ QString RichEdit::firstLine() const
 {
     if (m_hasPending)
         return m_pending.value(0);
-    return document()->firstBlock().text().section(QChar::LineSeparator, 0, 0);
+    const QTextBlock first = document()->firstBlock();
+    if (continuesLine(first.next()))
+        return lines().value(0);
+    return first.text().section(QChar::LineSeparator, 0, 0);
 }
 
 void RichEdit::replaceFirstLine(const QString &text)
@@ -217,7 +154,7 @@ void RichEdit::appendLines(const QStringList &more)
         return;
     }
     // Inserted behind the last line as one undo step; the caret and the history stay.
-    const QString raw = document()->toRawText();
+    const QString raw = storedText();
     QString text = added.join(QLatin1Char('\n'));
     if (!raw.isEmpty() && !isBreak(raw.back()))
         text.prepend(QLatin1Char('\n'));
@@ -230,7 +167,7 @@ void RichEdit::appendLines(const QStringList &more)
     end.movePosition(QTextCursor::End);
     // An edit block of its own, so that it never merges with the typing before it.
     end.beginEditBlock();
-    end.insertText(text);
+    insertLines(end, text);
     end.endEditBlock();
     if (textCursor().anchor() != anchor || textCursor().position() != position) {
         QTextCursor kept(document());
@@ -266,7 +203,7 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
 
 qsizetype RichEdit::textLength() const
 {
-    const QString raw = rawText();
+    const QString raw = storedText();
     qsizetype breaks = 0;
     for (QChar c : raw) {
         if (isBreak(c))
@@ -301,6 +238,7 @@ qsizetype RichEdit::room(qsizetype inserted) const
 void RichEdit::keyPressEvent(QKeyEvent *event)
 {
     materialize();
+    stepOverJoin(event);
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isReturn && !m_wantReturns) {
         event->accept();
@@ -311,6 +249,17 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
     if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
         && room(isReturn ? 2 : text.size()) < (isReturn ? 2 : text.size())) {
         QApplication::beep();
+        event->accept();
+        return;
+    }
+    if (isReturn && !(event->modifiers() & ~Qt::KeypadModifier)) {
+        // A typed line break starts a line of its own, even inside a piece of a long line.
+        QTextCursor cursor = textCursor();
+        cursor.beginEditBlock();
+        insertLines(cursor, QStringLiteral("\n"));
+        cursor.endEditBlock();
+        setTextCursor(cursor);
+        ensureCursorVisible();
         event->accept();
         return;
     }
@@ -347,7 +296,11 @@ void RichEdit::insertFromMimeData(const QMimeData *source)
         }
         text.truncate(keep);
     }
-    textCursor().insertText(text);
+    QTextCursor cursor = textCursor();
+    cursor.beginEditBlock();
+    insertLines(cursor, text);
+    cursor.endEditBlock();
+    setTextCursor(cursor);
 }
 
 } // namespace platform

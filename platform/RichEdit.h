@@ -39,6 +39,14 @@ public:
     // Number of characters, a line break counting as two (CR LF).
     qsizetype textLength() const;
 
+    // The whole text, every line break one character ("\n" or a line separator).
+    QString storedText() const;
+    // The selected text, every line break as "\n".
+    QString selectedText() const;
+    // The caret, counted as selStart counts, and a cursor at such a position.
+    int caretPosition() const;
+    QTextCursor cursorAt(int position) const;
+
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     bool wantReturns() const { return m_wantReturns; }
@@ -84,13 +92,17 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
     void insertFromMimeData(const QMimeData *source) override;
+    QMimeData *createMimeDataFromSelection() const override;
     bool canInsertFromMimeData(const QMimeData *source) const override;
 
 private:
     void materialize() const;
     // How much of an insertion of the given length still fits, after the selection goes.
     qsizetype room(qsizetype inserted) const;
-    QString rawText() const;
+    // Moves the caret over the invisible boundary between two pieces of a long line, so that
+    // the key acts on the characters beside it.
+    void stepOverJoin(const QKeyEvent *event);
+    QString textBetween(int from, int to) const;
     // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
     void fill(const QStringList &lines);
     void recountLines(int from, int to);
@@ -111,5 +123,9 @@ private:
 
 // Lines of a text whose line breaks are Qt paragraph or line separators or "\n".
 QStringList linesOfRawText(const QString &raw);
+
+// Inserts text whose lines are divided by "\n" at the cursor, replacing its selection; every
+// new paragraph starts a line of its own.
+void insertLines(QTextCursor &cursor, const QString &text);
 
 } // namespace platform

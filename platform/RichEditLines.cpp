@@ -1,6 +1,10 @@
 #include "RichEdit.h"
 
+#include "LineChunks.h"
+
 #include <QApplication>
+#include <QKeyEvent>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QTextBlock>
 #include <QTextDocument>
@@ -9,23 +13,33 @@
 
 namespace platform {
 
+namespace {
+
+// Where a paragraph starts as the class library counts: Qt counts every paragraph end as one
+// character, a line break counts two and the end of a piece of a long line none; the
+// paragraphs' line counts hold the difference.
+int windowsStart(const QTextBlock &block)
+{
+    return block.position() + block.firstLineNumber() - block.blockNumber();
+}
+
+} // namespace
+
 int RichEdit::toWindowsPosition(int qtPosition) const
 {
-    // Qt counts a line break as one character; the lines before the paragraph and the line
-    // separators inside it before the position each add one.
+    // A line separator inside the paragraph before the position adds one more.
     QTextBlock block = document()->findBlock(qtPosition);
     if (!block.isValid()) {
         block = document()->lastBlock();
         qtPosition = qMin(qtPosition, block.position() + block.length() - 1);
     }
     const QString before = block.text().left(qtPosition - block.position());
-    return qtPosition + block.firstLineNumber() + int(before.count(QChar::LineSeparator));
+    return windowsStart(block) - block.position() + qtPosition + int(before.count(QChar::LineSeparator));
 }
 
 int RichEdit::toQtPosition(int position) const
 {
     const QTextDocument *doc = document();
-    const auto windowsStart = [](const QTextBlock &block) { return block.position() + block.firstLineNumber(); };
     // The last paragraph that starts at or before the position.
     int low = 0;
     int high = doc->blockCount() - 1;
@@ -46,6 +60,80 @@ int RichEdit::toQtPosition(int position) const
         remaining -= width;
     }
     return block.position() + int(text.size());
+}
+
+int RichEdit::caretPosition() const
+{
+    materialize();
+    return toWindowsPosition(textCursor().position());
+}
+
+QTextCursor RichEdit::cursorAt(int position) const
+{
+    materialize();
+    QTextCursor cursor(document());
+    cursor.setPosition(toQtPosition(position));
+    return cursor;
+}
+
+void RichEdit::stepOverJoin(const QKeyEvent *event)
+{
+    QTextCursor cursor = textCursor();
+    const bool afterJoin = cursor.atBlockStart() && continuesLine(cursor.block());
+    const bool beforeJoin = cursor.atBlockEnd() && continuesLine(cursor.block().next());
+    if (!afterJoin && !beforeJoin)
+        return;
+    const bool plain = !(event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier));
+    const bool shift = event->modifiers() & Qt::ShiftModifier;
+    int step = 0;
+    if (afterJoin && plain && (event->key() == Qt::Key_Left || (event->key() == Qt::Key_Backspace && !cursor.hasSelection())))
+        step = -1;
+    else if (beforeJoin && plain && (event->key() == Qt::Key_Right || (event->key() == Qt::Key_Delete && !cursor.hasSelection())))
+        step = 1;
+    if (step == 0 || (cursor.hasSelection() && !shift && event->key() != Qt::Key_Backspace && event->key() != Qt::Key_Delete))
+        return;
+    cursor.setPosition(cursor.position() + step, shift ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor);
+    setTextCursor(cursor);
+}
+
+QString RichEdit::textBetween(int from, int to) const
+{
+    const QTextBlock first = document()->findBlock(from);
+    const QTextBlock last = document()->findBlock(to);
+    QString text;
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        const int start = qMax(from - block.position(), 0);
+        const int end = qMin(to - block.position(), block.length() - 1);
+        if (block != first && !continuesLine(block))
+            text += QLatin1Char('\n');
+        text += block.text().mid(start, end - start);
+        if (block == last)
+            break;
+    }
+    return text.replace(QChar::LineSeparator, QLatin1Char('\n'));
+}
+
+QString RichEdit::selectedText() const
+{
+    materialize();
+    const QTextCursor cursor = textCursor();
+    return textBetween(cursor.selectionStart(), cursor.selectionEnd());
+}
+
+QMimeData *RichEdit::createMimeDataFromSelection() const
+{
+    const QTextCursor cursor = textCursor();
+    const QTextBlock first = document()->findBlock(cursor.selectionStart());
+    const QTextBlock last = document()->findBlock(cursor.selectionEnd());
+    bool overJoin = false;
+    for (QTextBlock block = first; block != last && !overJoin; block = block.next())
+        overJoin = continuesLine(block.next());
+    if (!overJoin)
+        return QTextEdit::createMimeDataFromSelection();
+    // The pieces of a long line are copied as the one line they are.
+    auto *data = new QMimeData;
+    data->setText(selectedText().replace(QChar::Nbsp, QLatin1Char(' ')));
+    return data;
 }
 
 int RichEdit::selStart() const

@@ -1,6 +1,7 @@
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
+#include "LineChunks.h"
 
 #include <QColor>
 #include <QTextBlock>
@@ -104,7 +105,8 @@ QStringList rtfLines(const QTextDocument &document)
             appendEscaped(line, fragment.text());
             line += QLatin1Char('}');
         }
-        if (block.next().isValid())
+        // The pieces of a long line stay one paragraph.
+        if (block.next().isValid() && !continuesLine(block.next()))
             line += QLatin1String("\\par");
         body << line;
     }

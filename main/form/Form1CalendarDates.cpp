@@ -20,24 +20,23 @@ bool isBreak(QChar c)
     return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
 }
 
-// The raw text's position where line n begins (lines end at any line break).
-int lineStart(const QString &raw, int n)
+// Where line n begins, a line break counting as two characters.
+int lineStart(const QStringList &lines, int n)
 {
-    int line = 0;
-    for (int i = 0; i < raw.size() && line < n; ++i) {
-        if (isBreak(raw.at(i)) && ++line == n)
-            return i + 1;
-    }
-    return n == 0 ? 0 : int(raw.size());
+    int position = 0;
+    for (int i = 0; i < n && i < lines.size(); ++i)
+        position += int(lines.at(i).size()) + 2;
+    return position;
 }
 
-// The line that holds a raw text position.
-int lineOf(const QString &raw, int position)
+// The line that holds a position, a line break counting as two characters.
+int lineOf(const QStringList &lines, int position)
 {
     int line = 0;
-    for (int i = 0; i < position && i < raw.size(); ++i) {
-        if (isBreak(raw.at(i)))
-            ++line;
+    for (int start = 0; line < lines.size(); ++line) {
+        start += int(lines.at(line).size()) + 2;
+        if (position < start)
+            break;
     }
     return line;
 }
@@ -156,29 +155,27 @@ void TForm1::Calendar1DblClick(QObject *sender)
     if (!target)
         return;
     target->setFocus();
-    QTextDocument *document = target->fullDocument();
-    const QString raw = document->toRawText();
+    const QString raw = target->storedText();
     const QStringList lines = platform::linesOfRawText(raw);
-    const int caretLine = lineOf(raw, target->textCursor().position());
+    const int caretLine = lineOf(lines, target->caretPosition());
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
     const QString line = calendarrules::dateLine(date, st.MonthLabel);
 
     // One edit of the field, through its change event like typing.
-    QTextCursor cursor(document);
+    QTextCursor cursor = target->cursorAt(lineStart(lines, where.insertAt));
     cursor.beginEditBlock();
     if (where.insertAt < lines.size()) {
-        cursor.setPosition(lineStart(raw, where.insertAt));
-        cursor.insertText(line + QLatin1Char('\n'));
+        platform::insertLines(cursor, line + QLatin1Char('\n'));
     } else if (raw.isEmpty() || isBreak(raw.back())) {
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(raw.isEmpty() ? line : line + QLatin1Char('\n'));
+        platform::insertLines(cursor, raw.isEmpty() ? line : line + QLatin1Char('\n'));
     } else {
         cursor.movePosition(QTextCursor::End);
-        cursor.insertText(QLatin1Char('\n') + line);
+        platform::insertLines(cursor, QLatin1Char('\n') + line);
     }
     if (where.removeEmptyBefore) {
         // The empty line before lies before the insertion: its place is unchanged.
-        cursor.setPosition(lineStart(raw, where.insertAt - 1));
+        cursor.setPosition(target->cursorAt(lineStart(lines, where.insertAt - 1)).position());
         cursor.deleteChar();
     }
     cursor.endEditBlock();

@@ -253,7 +253,7 @@ void TestBigNotes::searchSelectsTheHit()
         form->ButtonFindClick();
         QVERIFY(form->st.SearchHitActive);
         QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
-        QCOMPARE(field->textCursor().selectedText(), word);
+        QCOMPARE(field->selectedText(), word);
         QCOMPARE(field->selStart(), positionOf(lines, placeOf(lines, word)));
         QCOMPARE(field->selLength(), int(word.size()));
     }
@@ -274,7 +274,7 @@ void TestBigNotes::findNextInTheLongLine()
     form->ButtonFindClick();
     QCOMPARE(form->Rich(1)->selStart(), positionOf(lines, first));
     form->ButtonFindClick();
-    QCOMPARE(form->Rich(1)->textCursor().selectedText(), QStringLiteral("SCHATZ"));
+    QCOMPARE(form->Rich(1)->selectedText(), QStringLiteral("SCHATZ"));
     QCOMPARE(form->Rich(1)->selStart(), positionOf(lines, second));
 }
 
@@ -310,7 +310,7 @@ void TestBigNotes::linkSelectsTheLink()
         form->Memo1DblClick(field);
         QCOMPARE(f.shell.calls().size(), 1);
         QCOMPARE(f.shell.calls().first().target, link);
-        QCOMPARE(field->textCursor().selectedText(), link);
+        QCOMPARE(field->selectedText(), link);
         QCOMPARE(field->selStart(), positionOf(lines, at));
         QCOMPARE(field->selLength(), int(link.size()));
     }
@@ -341,7 +341,7 @@ void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine()
     QTest::mouseDClick(field->viewport(), Qt::LeftButton, Qt::NoModifier, field->cursorRect().center());
     QCOMPARE(f.shell.calls().size(), 1);
     QCOMPARE(f.shell.calls().first().target, address);
-    QCOMPARE(field->textCursor().selectedText(), address);
+    QCOMPARE(field->selectedText(), address);
     QCOMPARE(field->selStart(), positionOf(lines, at));
 }
 

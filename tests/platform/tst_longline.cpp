@@ -1,0 +1,199 @@
+// A line far longer than a field's pieces: it stays one line through reading, positions,
+// typing beside the piece boundaries, copying, undo and the field's rich-text export.
+#include "RichEdit.h"
+#include "RtfText.h"
+
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QTest>
+
+using platform::RichEdit;
+
+namespace {
+
+// Copying goes through createMimeDataFromSelection.
+struct CopyingField : RichEdit {
+    using RichEdit::createMimeDataFromSelection;
+};
+
+// 25,000 characters without a blank: the field holds it in pieces of 10,000.
+QString longLine()
+{
+    QString line;
+    for (int i = 0; i < 25000; ++i)
+        line += QChar(u'a' + i % 26);
+    return line;
+}
+
+QStringList fieldLines() { return {QStringLiteral("vorher"), longLine(), QStringLiteral("nachher")}; }
+
+// Position of column c of the long line, a line break counting as two.
+int inLongLine(int column) { return QStringLiteral("vorher").size() + 2 + column; }
+
+} // namespace
+
+class TestLongLine : public QObject {
+    Q_OBJECT
+private slots:
+    void staysOneLine();
+    void selectionsAcrossPieces_data();
+    void selectionsAcrossPieces();
+    void keysBesidePieceBoundaries_data();
+    void keysBesidePieceBoundaries();
+    void returnStartsALineOfItsOwn();
+    void undoRestoresTheLine();
+    void copiesAsOneLine();
+    void exportKeepsOneParagraph();
+};
+
+void TestLongLine::staysOneLine()
+{
+    RichEdit field;
+    field.show();
+    field.setLines(fieldLines());
+    QVERIFY(field.document()->blockCount() > 3); // it really is held in pieces
+    QCOMPARE(field.lines(), fieldLines());
+    QCOMPARE(field.textLength(), 6 + 2 + 25000 + 2 + 7);
+    QCOMPARE(field.firstLine(), QStringLiteral("vorher"));
+    // A heading that long is one line too.
+    RichEdit heading;
+    heading.show();
+    heading.setLines({longLine()});
+    QCOMPARE(heading.firstLine(), longLine());
+}
+
+void TestLongLine::selectionsAcrossPieces_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("length");
+    QTest::newRow("before the first boundary") << 9990 << 10;
+    QTest::newRow("over the first boundary") << 9995 << 10;
+    QTest::newRow("from the boundary") << 10000 << 5;
+    QTest::newRow("over both boundaries") << 9000 << 12000;
+    QTest::newRow("to the end of the line") << 24990 << 10;
+}
+
+void TestLongLine::selectionsAcrossPieces()
+{
+    QFETCH(int, column);
+    QFETCH(int, length);
+    RichEdit field;
+    field.show();
+    field.setLines(fieldLines());
+    field.setSelection(inLongLine(column), length);
+    QCOMPARE(field.selectedText(), longLine().mid(column, length));
+    QCOMPARE(field.selStart(), inLongLine(column));
+    QCOMPARE(field.selLength(), length);
+    // The line after keeps its place.
+    field.setSelection(inLongLine(25000) + 2, 7);
+    QCOMPARE(field.selectedText(), QStringLiteral("nachher"));
+}
+
+void TestLongLine::keysBesidePieceBoundaries_data()
+{
+    QTest::addColumn<int>("column");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<QString>("after");
+    QTest::addColumn<int>("caretColumn");
+    const QString line = longLine();
+    QTest::newRow("backspace after a boundary") << 10000 << int(Qt::Key_Backspace)
+                                                << line.left(9999) + line.mid(10000) << 9999;
+    QTest::newRow("delete before a boundary") << 10000 << int(Qt::Key_Delete) << line.left(10000) + line.mid(10001)
+                                              << 10000;
+    QTest::newRow("left over a boundary") << 10000 << int(Qt::Key_Left) << line << 9999;
+    QTest::newRow("right over a boundary") << 10000 << int(Qt::Key_Right) << line << 10001;
+    QTest::newRow("typing at a boundary") << 10000 << int(Qt::Key_X) << line.left(10000) + u'x' + line.mid(10000)
+                                          << 10001;
+}
+
+void TestLongLine::keysBesidePieceBoundaries()
+{
+    QFETCH(int, column);
+    QFETCH(int, key);
+    QFETCH(QString, after);
+    QFETCH(int, caretColumn);
+    // Column 10000 is both the end of the first piece and the start of the second: the key
+    // acts the same from either side.
+    for (bool fromStartOfPiece : {false, true}) {
+        RichEdit field;
+        field.show();
+        field.setLines(fieldLines());
+        field.setSelection(inLongLine(column), 0);
+        QTextCursor cursor = field.textCursor();
+        if (fromStartOfPiece != cursor.atBlockStart()) {
+            cursor.setPosition(cursor.position() + (fromStartOfPiece ? 1 : -1));
+            field.setTextCursor(cursor);
+        }
+        QCOMPARE(field.selStart(), inLongLine(column));
+        QTest::keyClick(&field, Qt::Key(key));
+        QCOMPARE(field.lines(), (QStringList{QStringLiteral("vorher"), after, QStringLiteral("nachher")}));
+        QCOMPARE(field.selStart(), inLongLine(caretColumn));
+    }
+}
+
+void TestLongLine::returnStartsALineOfItsOwn()
+{
+    const QString line = longLine();
+    // Inside the first piece, at a boundary and inside the last piece.
+    for (int column : {5000, 10000, 20000, 24000}) {
+        RichEdit field;
+        field.show();
+        field.setLines(fieldLines());
+        field.setSelection(inLongLine(column), 0);
+        QTest::keyClick(&field, Qt::Key_Return);
+        QCOMPARE(field.lines(), (QStringList{QStringLiteral("vorher"), line.left(column), line.mid(column),
+                                            QStringLiteral("nachher")}));
+        QCOMPARE(field.selStart(), inLongLine(column) + 2);
+        // Typing on in the new line and saving give the same lines.
+        QTest::keyClicks(&field, QStringLiteral("Z"));
+        QCOMPARE(field.lines().at(2), u'Z' + line.mid(column));
+    }
+}
+
+void TestLongLine::undoRestoresTheLine()
+{
+    RichEdit field;
+    field.show();
+    field.setLines(fieldLines());
+    // A selection over both boundaries typed over, then undone.
+    field.setSelection(inLongLine(9000), 12000);
+    QTest::keyClick(&field, Qt::Key_Q);
+    QCOMPARE(field.lines().at(1), longLine().left(9000) + u'q' + longLine().mid(21000));
+    field.undo();
+    QCOMPARE(field.lines(), fieldLines());
+    field.setSelection(inLongLine(25000) + 2, 7);
+    QCOMPARE(field.selectedText(), QStringLiteral("nachher"));
+    field.redo();
+    QCOMPARE(field.lines().at(1), longLine().left(9000) + u'q' + longLine().mid(21000));
+}
+
+void TestLongLine::copiesAsOneLine()
+{
+    CopyingField field;
+    field.show();
+    field.setLines(fieldLines());
+    // From before the first boundary over the line break into the next line.
+    field.setSelection(inLongLine(9990), 25000 - 9990 + 2 + 4);
+    std::unique_ptr<QMimeData> copied(field.createMimeDataFromSelection());
+    QCOMPARE(copied->text(), longLine().mid(9990) + QStringLiteral("\nnach"));
+    field.setSelection(0, field.textLength());
+    copied.reset(field.createMimeDataFromSelection());
+    QCOMPARE(copied->text(), fieldLines().join(QLatin1Char('\n')));
+}
+
+void TestLongLine::exportKeepsOneParagraph()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("OutText.QIV"));
+    RichEdit field;
+    field.show();
+    field.setLines(fieldLines());
+    QVERIFY(platform::writeRtfFile(path, *field.fullDocument()));
+    RichEdit back;
+    back.show();
+    QVERIFY(platform::readRtfFile(path, back.fullDocument()));
+    QCOMPARE(back.lines(), fieldLines());
+}
+
+QTEST_MAIN(TestLongLine)
+#include "tst_longline.moc"
