@@ -123,6 +123,16 @@ void ratio(const char *what, double a, double b)
 
 int main(int argc, char *argv[])
 {
+    // "--write-site KIND FILE" only writes the site file of a case (empty, big or long), for
+    // the start-up benchmark that runs the built program.
+    if (argc == 4 && QByteArray(argv[1]) == "--write-site") {
+        QCoreApplication core(argc, argv);
+        const QByteArray kind(argv[2]);
+        const QStringList site = kind == "big"    ? siteWith([](int k) { return linesOf(5000, k); })
+                               : kind == "long"   ? siteWith([](int k) { return k == 0 ? QStringList{longLine(1000000)} : QStringList(); })
+                                                  : siteWith([](int) { return QStringList(); });
+        return platform::writeAnsiLines(QString::fromLocal8Bit(argv[3]), site) ? 0 : 1;
+    }
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
     // A second argument names the one case to run: bare, empty, big, long or million.

@@ -1,43 +1,67 @@
 #!/bin/sh
-# Times the start of QIV on an empty site to its shown window, side by side with a bare Qt
-# window started the same way, over seven runs each. A desktop has a session bus, and without
-# one Qt's tray and theme lookups wait on a bus that never comes, so run it inside one:
+# Times the start of the built QIV as a user meets it, side by side with a bare Qt window
+# started the same way: to the shown window, and to a quiet program (no more CPU time for
+# 300 ms), for an empty site, a site of 120,000 lines and a site holding one line of 1,000,000
+# characters; seven runs each. A desktop has a session bus, and without one Qt's tray and
+# theme lookups wait on a bus that never comes, so run it inside one:
 #   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
-#     sh bench/bench_startup.sh build/QIV build/bench/bench_barewindow
+#     sh bench/bench_startup.sh build/QIV build/bench/bench_barewindow build/bench/bench_bignotes
 set -eu
 here=$(dirname "$0")
 . "$here/../tests/e2e/common.sh"
-. "$here/../tests/e2e/config_dialog.sh"
 export QT_QPA_PLATFORM=xcb
 fresh_program_folder "$1"
 earlier_start_config 5 20 20
 bare=$2
+writer=$3
 now() { date +%s%N; }
+ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
 
-# Milliseconds from the start of the command to its window shown.
-shown_after() {
+# "shown quiet" in milliseconds from the start of the command.
+start_times() {
   name=$1; shift
   start=$(now)
   "$@" &
   pid=$!
   until xdotool search --onlyvisible --pid "$pid" --name "$name" >/dev/null 2>&1; do
-    [ $(( ($(now) - start) / 1000000000 )) -lt 20 ] || fail "no window of $*"
+    [ $(( ($(now) - start) / 1000000000 )) -lt 30 ] || fail "no window of $*"
   done
-  echo $(( ($(now) - start) / 1000000 ))
+  shown=$(( ($(now) - start) / 1000000 ))
+  last=$(ticks "$pid")
+  busy=$(now)
+  while [ $(( ($(now) - busy) / 1000000 )) -lt 300 ]; do
+    sleep 0.01
+    t=$(ticks "$pid")
+    if [ "$t" != "$last" ]; then last=$t; busy=$(now); fi
+  done
+  quiet=$(( (busy - start) / 1000000 ))
+  [ "$quiet" -gt "$shown" ] || quiet=$shown
   kill "$pid"
   wait "$pid" 2>/dev/null || true
+  echo "$shown $quiet"
 }
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-qiv=""
-ref=""
-for run in 1 2 3 4 5 6 7; do
-  ref="$ref $(shown_after '^Bare$' "$bare")"
-  qiv="$qiv $(shown_after '^QIV$' "$folder/QIV.Exe")"
+measure() {
+  label=$1; shift
+  shown=""; quiet=""
+  for run in 1 2 3 4 5 6 7; do
+    times=$(start_times "$@")
+    shown="$shown ${times% *}"
+    quiet="$quiet ${times#* }"
+  done
+  echo "$label: shown (ms):$shown   median $(echo "$shown" | median)"
+  echo "$label: quiet (ms):$quiet   median $(echo "$quiet" | median)"
+  eval "${label%% *}_shown=$(echo "$shown" | median)"
+  eval "${label%% *}_quiet=$(echo "$quiet" | median)"
+}
+
+measure "bare window" '^Bare$' "$bare"
+for kind in empty big long; do
+  "$writer" --write-site "$kind" "$folder/01 Site.QIV"
+  measure "$kind site" '^QIV$' "$folder/QIV.Exe"
 done
-q=$(echo "$qiv" | median)
-r=$(echo "$ref" | median)
-echo "bare Qt window shown (ms):$ref   median $r"
-echo "QIV, empty site, window shown (ms):$qiv   median $q"
-echo "QIV / bare window: $(awk "BEGIN { printf \"%.2f\", $q / $r }")"
+ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
+echo "empty site shown / bare window shown: $(ratio "$empty_shown" "$bare_shown")"
+echo "line of 1,000,000 characters quiet / 120,000 lines quiet: $(ratio "$long_quiet" "$big_quiet")"

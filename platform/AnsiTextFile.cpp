@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <optional>
+
 #include <iconv.h>
 
 namespace platform {
@@ -118,29 +120,60 @@ QStringList splitLines(const QString &text)
 
 namespace {
 
-// Splits the file's bytes at CR, LF and CR LF and decodes each line by itself, so that the
-// whole text is never held a second time.
-QStringList decodeLines(const QByteArray &bytes)
-{
-    const CodePage &page = codePage();
-    const char *p = bytes.constData();
-    const qsizetype n = bytes.size();
-    QStringList lines;
-    lines.reserve(n / 40 + 1);
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < n; ++i) {
-        const char c = p[i];
-        if (c == '\r' || c == '\n') {
-            lines.append(page.decode(p + start, i - start));
-            if (c == '\r' && i + 1 < n && p[i + 1] == '\n')
-                ++i;
+// Splits bytes that come piece by piece at CR, LF and CR LF and decodes each line by itself,
+// so that the whole text is never held a second time. A line or a CR LF may span pieces.
+class LineDecoder {
+public:
+    explicit LineDecoder(qsizetype sizeHint) { m_lines.reserve(sizeHint / 40 + 1); }
+
+    void feed(const char *p, qsizetype n)
+    {
+        qsizetype i = 0;
+        if (m_afterCr && n > 0 && p[0] == '\n')
+            i = 1;
+        m_afterCr = false;
+        qsizetype start = i;
+        for (; i < n; ++i) {
+            const char c = p[i];
+            if (c != '\r' && c != '\n')
+                continue;
+            take(p + start, i - start);
+            if (c == '\r') {
+                if (i + 1 == n)
+                    m_afterCr = true;
+                else if (p[i + 1] == '\n')
+                    ++i;
+            }
             start = i + 1;
         }
+        m_carry.append(p + start, n - start);
     }
-    if (start < n)
-        lines.append(page.decode(p + start, n - start));
-    return lines;
-}
+
+    QStringList finish()
+    {
+        if (!m_carry.isEmpty())
+            m_lines.append(m_page.decode(m_carry.constData(), m_carry.size()));
+        m_carry.clear();
+        return std::move(m_lines);
+    }
+
+private:
+    void take(const char *p, qsizetype n)
+    {
+        if (m_carry.isEmpty()) {
+            m_lines.append(m_page.decode(p, n));
+            return;
+        }
+        m_carry.append(p, n);
+        m_lines.append(m_page.decode(m_carry.constData(), m_carry.size()));
+        m_carry.clear();
+    }
+
+    const CodePage &m_page = codePage();
+    QStringList m_lines;
+    QByteArray m_carry;
+    bool m_afterCr = false;
+};
 
 } // namespace
 
@@ -161,12 +194,19 @@ QByteArray joinLinesCrLf(const QStringList &lines)
 
 ReadResult readAnsiLines(const QString &path)
 {
-    BytesRead read = readFileBytes(path);
     ReadResult result;
-    result.status = read.status;
-    result.error = read.error;
-    if (read.status == ReadStatus::Ok)
-        result.lines = decodeLines(read.bytes);
+    qsizetype size = 0;
+    std::optional<LineDecoder> decoder;
+    result.status = readFilePieces(
+        path,
+        [&](const char *piece, qsizetype n) {
+            if (!decoder)
+                decoder.emplace(size);
+            decoder->feed(piece, n);
+        },
+        &result.error, &size);
+    if (result.status == ReadStatus::Ok && decoder)
+        result.lines = decoder->finish();
     return result;
 }
 

@@ -179,6 +179,36 @@ BytesRead readFileBytes(const QString &path)
     return result;
 }
 
+ReadStatus readFilePieces(const QString &path, const std::function<void(const char *, qsizetype)> &take,
+                          QString *error, qsizetype *sizeHint)
+{
+    ReadStatus status = ReadStatus::Missing;
+    const int fd = openRegular(path, &status, error);
+    if (fd < 0)
+        return status;
+    struct stat info {};
+    if (sizeHint)
+        *sizeHint = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
+    constexpr qsizetype PieceSize = qsizetype(1) << 20;
+    QByteArray buffer(PieceSize, Qt::Uninitialized);
+    for (;;) {
+        const ssize_t n = ::read(fd, buffer.data(), size_t(PieceSize));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (error)
+                *error = systemError(errno);
+            ::close(fd);
+            return ReadStatus::Unreadable;
+        }
+        if (n == 0)
+            break;
+        take(buffer.constData(), qsizetype(n));
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
 ReadStatus regularFileStatus(const QString &path, QString *error)
 {
     ReadStatus status = ReadStatus::Missing;

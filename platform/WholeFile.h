@@ -23,6 +23,12 @@ struct BytesRead {
 // Reads the whole file; anything that is not a regular file is Unreadable and is not read.
 BytesRead readFileBytes(const QString &path);
 
+// Reads a file piece by piece into one buffer that is used again for every piece, so that a
+// large file is never held whole. take gets each piece; sizeHint, when given, the file's size
+// before the first piece. Ok, or the status and error of readFileBytes.
+ReadStatus readFilePieces(const QString &path, const std::function<void(const char *, qsizetype)> &take,
+                          QString *error = nullptr, qsizetype *sizeHint = nullptr);
+
 // Whether the file could be read, without reading it: opens it without blocking and looks at
 // what was opened.
 ReadStatus regularFileStatus(const QString &path, QString *error = nullptr);

@@ -34,6 +34,14 @@ void TestAnsiTextFile::splitsLinesAtEveryEnding_data()
     QTest::newRow("no last end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
     QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    // Files are read in pieces of 1 MiB: line ends and lines that span pieces.
+    const qsizetype piece = qsizetype(1) << 20;
+    const QByteArray filler(piece - 1, 'a');
+    QTest::newRow("crlf over a piece end") << filler + "\r\nb" << QStringList{QString(filler), "b"};
+    QTest::newRow("cr at a piece end") << filler + "\rc" << QStringList{QString(filler), "c"};
+    QTest::newRow("lf at a piece end") << filler + "\n\nd" << QStringList{QString(filler), "", "d"};
+    QTest::newRow("line over three pieces") << QByteArray(piece * 5 / 2, 'x') + "\r\nz"
+                                            << QStringList{QString(piece * 5 / 2, u'x'), "z"};
 }
 
 void TestAnsiTextFile::splitsLinesAtEveryEnding()
@@ -41,6 +49,16 @@ void TestAnsiTextFile::splitsLinesAtEveryEnding()
     QFETCH(QByteArray, bytes);
     QFETCH(QStringList, lines);
     QCOMPARE(splitLines(decodeAnsi(bytes)), lines);
+    // The same from a file.
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("lines.txt"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    QCOMPARE(file.write(bytes), bytes.size());
+    file.close();
+    const ReadResult read = readAnsiLines(path);
+    QCOMPARE(read.status, ReadStatus::Ok);
+    QCOMPARE(read.lines, lines);
 }
 
 void TestAnsiTextFile::windows1252RoundTrips()
