@@ -1,7 +1,7 @@
 #!/bin/sh
 # Times the start of the built QIV as a user meets it, side by side with a bare Qt window
-# started the same way: to the shown window, and to a quiet program (no more CPU time for
-# 300 ms), for an empty site, a site of 120,000 lines and a site holding one line of 1,000,000
+# started the same way (bench_windowwatch): to the mapped window, and to a quiet program (no
+# more CPU time for 300 ms), for an empty site, a site of 120,000 lines and a site holding one line of 1,000,000
 # characters; seven runs each. A desktop has a session bus, and without one Qt's tray and
 # theme lookups wait on a bus that never comes, so run it inside one:
 #   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
@@ -14,32 +14,7 @@ fresh_program_folder "$1"
 earlier_start_config 5 20 20
 bare=$2
 writer=$3
-now() { date +%s%N; }
-ticks() { awk '{ print $14 + $15 }' "/proc/$1/stat" 2>/dev/null || echo 0; }
-
-# "shown quiet" in milliseconds from the start of the command.
-start_times() {
-  name=$1; shift
-  start=$(now)
-  "$@" &
-  pid=$!
-  until xdotool search --onlyvisible --pid "$pid" --name "$name" >/dev/null 2>&1; do
-    [ $(( ($(now) - start) / 1000000000 )) -lt 30 ] || fail "no window of $*"
-  done
-  shown=$(( ($(now) - start) / 1000000 ))
-  last=$(ticks "$pid")
-  busy=$(now)
-  while [ $(( ($(now) - busy) / 1000000 )) -lt 300 ]; do
-    sleep 0.01
-    t=$(ticks "$pid")
-    if [ "$t" != "$last" ]; then last=$t; busy=$(now); fi
-  done
-  quiet=$(( (busy - start) / 1000000 ))
-  [ "$quiet" -gt "$shown" ] || quiet=$shown
-  kill "$pid"
-  wait "$pid" 2>/dev/null || true
-  echo "$shown $quiet"
-}
+watch=$(dirname "$bare")/bench_windowwatch
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
@@ -47,7 +22,7 @@ measure() {
   label=$1; shift
   shown=""; quiet=""
   for run in 1 2 3 4 5 6 7; do
-    times=$(start_times "$@")
+    times=$("$watch" "$@") || fail "no window of $*"
     shown="$shown ${times% *}"
     quiet="$quiet ${times#* }"
   done
@@ -57,10 +32,10 @@ measure() {
   eval "${label%% *}_quiet=$(echo "$quiet" | median)"
 }
 
-measure "bare window" '^Bare$' "$bare"
+measure "bare window" Bare "$bare"
 for kind in empty big long; do
   "$writer" --write-site "$kind" "$folder/01 Site.QIV"
-  measure "$kind site" '^QIV$' "$folder/QIV.Exe"
+  measure "$kind site" QIV "$folder/QIV.Exe"
 done
 ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
 echo "empty site shown / bare window shown: $(ratio "$empty_shown" "$bare_shown")"

@@ -187,9 +187,11 @@ ReadStatus readFilePieces(const QString &path, const std::function<void(const ch
     if (fd < 0)
         return status;
     struct stat info {};
+    const qsizetype size = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
     if (sizeHint)
-        *sizeHint = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
-    constexpr qsizetype PieceSize = qsizetype(1) << 20;
+        *sizeHint = size;
+    // A small file gets a buffer of its own size; the end is found by a read that gets nothing.
+    const qsizetype PieceSize = qBound<qsizetype>(4096, size + 1, qsizetype(1) << 20);
     QByteArray buffer(PieceSize, Qt::Uninitialized);
     for (;;) {
         const ssize_t n = ::read(fd, buffer.data(), size_t(PieceSize));
