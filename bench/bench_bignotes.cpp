@@ -1,7 +1,7 @@
 // Big notes as a user meets them: the start of QIV to a quiet program with a very long line, a
 // site of 120,000 lines, a field of 1,000,000 lines and an empty site; the Load of the
-// 1,000,000 lines; keystrokes in the long line and in a field of 5,000 lines; and a bare Qt
-// window shown the same way, as the reference for the empty site.
+// 1,000,000 lines; keystrokes in the long line and in a field of 5,000 lines. The start of the
+// built program beside a bare Qt window is timed by bench_startup.sh.
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
@@ -135,13 +135,13 @@ int main(int argc, char *argv[])
     }
     QApplication app(argc, argv);
     const int runs = argc > 1 ? std::atoi(argv[1]) : 5;
-    // A second argument names the one case to run: bare, empty, big, long or million.
+    // A second argument names the one case to run: empty, big, long or million.
     const QString only = argc > 2 ? QString::fromLocal8Bit(argv[2]) : QString();
     const auto runs_case = [&](const char *name) { return only.isEmpty() || only == QLatin1String(name); };
     BenchProgramFolder folder;
     writeBenchConfig(folder.path(), {"Big", "Two"});
 
-    std::vector<double> tenthLoad, bareShown, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
+    std::vector<double> tenthLoad, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
         millionLoad, keyLong, keyLongMiddle, keyField;
     const QStringList empty = siteWith([](int) { return QStringList(); });
     const QStringList big = siteWith([](int k) { return linesOf(5000, k); });
@@ -149,16 +149,6 @@ int main(int argc, char *argv[])
     const QStringList million = siteWith([](int k) { return k == 0 ? linesOf(1000000, k) : QStringList(); });
     const QStringList tenth = siteWith([](int k) { return k == 0 ? linesOf(100000, k) : QStringList(); });
     for (int r = 0; r < runs; ++r) {
-        if (runs_case("bare")) {
-            QElapsedTimer t;
-            t.start();
-            QWidget bare;
-            bare.resize(1175, 870);
-            bare.show();
-            if (!QTest::qWaitForWindowExposed(&bare))
-                return 1;
-            bareShown.push_back(t.nsecsElapsed() / 1e6);
-        }
         if (runs_case("empty")) {
             Started s = startQiv(folder, empty);
             emptyShown.push_back(s.shown);
@@ -196,7 +186,6 @@ int main(int argc, char *argv[])
             tenthLoad.push_back(t.nsecsElapsed() / 1e6);
         }
     }
-    report("bare Qt window shown", bareShown);
     report("empty site: window shown", emptyShown);
     report("empty site: quiet", emptyQuiet);
     report("120,000 lines: window shown", bigShown);
@@ -209,7 +198,6 @@ int main(int argc, char *argv[])
     report("keystroke in a 5,000-line field", keyField);
     report("keystroke at the start of the long line", keyLong);
     report("keystroke in the middle of the long line", keyLongMiddle);
-    ratio("empty site shown / bare window shown", median(emptyShown), median(bareShown));
     ratio("long line quiet / 120,000 lines quiet", median(longQuiet), median(bigQuiet));
     ratio("Load of 1,000,000 lines / of 100,000 lines", median(millionLoad), median(tenthLoad));
     return 0;

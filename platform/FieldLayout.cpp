@@ -62,9 +62,13 @@ qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
 void FieldLayout::documentChanged(int from, int, int charsAdded)
 {
     QTextDocument *doc = document();
-    const QFontMetricsF metrics(doc->defaultFont());
-    m_lineSpacing = metrics.lineSpacing();
-    m_averageCharWidth = metrics.averageCharWidth();
+    // Font metrics cost a font lookup: only when the font changed, and not for an empty text.
+    if (doc->characterCount() > 1 && (m_lineSpacing == 0 || doc->defaultFont() != m_metricsFont)) {
+        m_metricsFont = doc->defaultFont();
+        const QFontMetricsF metrics(m_metricsFont);
+        m_lineSpacing = metrics.lineSpacing();
+        m_averageCharWidth = metrics.averageCharWidth();
+    }
 
     const int count = doc->blockCount();
     QTextBlock first = doc->findBlock(from);

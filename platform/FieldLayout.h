@@ -5,6 +5,7 @@
 // break opportunities wraps anywhere, which keeps its layout linear.
 
 #include <QAbstractTextDocumentLayout>
+#include <QFont>
 #include <QTextBlock>
 #include <vector>
 
@@ -44,6 +45,7 @@ private:
     mutable int m_topsValid = 0;
     mutable qreal m_widest = 0;
     mutable bool m_sizeSignalQueued = false;
+    QFont m_metricsFont;
     qreal m_lineSpacing = 0;
     qreal m_averageCharWidth = 0;
 };
