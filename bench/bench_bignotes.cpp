@@ -142,7 +142,7 @@ int main(int argc, char *argv[])
     writeBenchConfig(folder.path(), {"Big", "Two"});
 
     std::vector<double> tenthLoad, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
-        millionLoad, keyLong, keyLongMiddle, keyField;
+        millionLoad, keyLong, keyLongMiddle, keyLongUnwrapped, keyField;
     const QStringList empty = siteWith([](int) { return QStringList(); });
     const QStringList big = siteWith([](int k) { return linesOf(5000, k); });
     const QStringList longSite = siteWith([](int k) { return k == 0 ? QStringList{longLine(1000000)} : QStringList(); });
@@ -169,6 +169,10 @@ int main(int argc, char *argv[])
                 const auto keys = keystrokes(s.form->Rich(1), at, 5);
                 (at ? keyLongMiddle : keyLong).insert((at ? keyLongMiddle : keyLong).end(), keys.begin(), keys.end());
             }
+            // The same line without word wrap: one row, far wider than the field.
+            s.form->Rich(1)->setWordWrap(false);
+            const auto keys = keystrokes(s.form->Rich(1), 500000, 5);
+            keyLongUnwrapped.insert(keyLongUnwrapped.end(), keys.begin(), keys.end());
         }
         if (runs_case("million")) {
             Started s = startQiv(folder, million);
@@ -198,6 +202,7 @@ int main(int argc, char *argv[])
     report("keystroke in a 5,000-line field", keyField);
     report("keystroke at the start of the long line", keyLong);
     report("keystroke in the middle of the long line", keyLongMiddle);
+    report("the same without word wrap", keyLongUnwrapped);
     ratio("long line quiet / 120,000 lines quiet", median(longQuiet), median(bigQuiet));
     ratio("Load of 1,000,000 lines / of 100,000 lines", median(millionLoad), median(tenthLoad));
     return 0;

@@ -1,5 +1,7 @@
 #include "FieldLayout.h"
 
+#include "LineChunks.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QTextDocument>
@@ -51,6 +53,8 @@ qreal FieldLayout::availableWidth() const
 
 qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
 {
+    if (!wraps() && continuesLine(block.next()))
+        return 0; // the next piece of its line carries the row
     // A paragraph's line count is its line separators plus two for a line break after it.
     const int length = block.length() - 1;
     qreal lines = qMax(1, block.lineCount() - 1);
@@ -77,6 +81,9 @@ void FieldLayout::documentChanged(int from, int, int charsAdded)
     QTextBlock last = doc->findBlock(from + charsAdded);
     if (!last.isValid())
         last = doc->lastBlock();
+    // The paragraph before may have lost or gained a piece on its row.
+    if (first.previous().isValid())
+        first = first.previous();
     const int firstNumber = first.blockNumber();
     const int lastNumber = last.blockNumber();
     const int oldCount = int(m_heights.size());
@@ -108,7 +115,43 @@ void FieldLayout::documentChanged(int from, int, int charsAdded)
     emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
 }
 
+bool FieldLayout::sharesRow(const QTextBlock &block) const { return !wraps() && continuesLine(block); }
+
 void FieldLayout::ensureLaidOut(const QTextBlock &block) const
+{
+    if (sharesRow(block) || (!wraps() && continuesLine(block.next())))
+        placeRow(block);
+    else
+        layOut(block);
+}
+
+void FieldLayout::placeRow(const QTextBlock &block) const
+{
+    // Unwrapped, the pieces of a long line share one row, each starting where the one before
+    // ends; the pieces are laid out from the row's start up to this one.
+    QTextBlock piece = block;
+    while (sharesRow(piece) && piece.previous().isValid())
+        piece = piece.previous();
+    const qreal margin = document()->documentMargin();
+    qreal x = margin;
+    for (;; piece = piece.next()) {
+        layOut(piece);
+        QTextLine line = piece.layout()->lineAt(0);
+        if (line.isValid()) {
+            if (line.x() != x)
+                line.setPosition(QPointF(x, line.y()));
+            x += line.naturalTextWidth();
+        }
+        if (piece == block || !piece.next().isValid())
+            break;
+    }
+    if (x - margin > m_widest) {
+        m_widest = x - margin;
+        sizeMayHaveChanged();
+    }
+}
+
+void FieldLayout::layOut(const QTextBlock &block) const
 {
     QTextLayout *layout = block.layout();
     if (!layout || layout->lineCount() > 0)
@@ -148,6 +191,9 @@ void FieldLayout::ensureLaidOut(const QTextBlock &block) const
         m_widest = widest;
         sizeMayHaveChanged();
     }
+    // A piece followed by another on its row takes no height of its own.
+    if (!wrapping && continuesLine(block.next()))
+        height = 0;
     const int n = block.blockNumber();
     if (n < 0 || n >= int(m_heights.size()) || m_heights[n] == height)
         return;
@@ -208,7 +254,10 @@ QRectF FieldLayout::blockBoundingRect(const QTextBlock &block) const
     const int n = block.blockNumber();
     if (n < 0 || n >= int(m_heights.size()))
         return QRectF();
-    return QRectF(0, document()->documentMargin() + top(n), documentSize().width(), m_heights[n]);
+    const QTextLayout *layout = block.layout();
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    const qreal height = last.isValid() ? last.y() + last.height() : m_heights[n];
+    return QRectF(0, document()->documentMargin() + top(n), documentSize().width(), height);
 }
 
 QTextBlock FieldLayout::blockAtY(qreal y) const
@@ -225,9 +274,14 @@ QTextBlock FieldLayout::blockAtY(qreal y) const
 
 int FieldLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
 {
-    const QTextBlock block = blockAtY(point.y());
+    QTextBlock block = blockAtY(point.y());
     if (!block.isValid())
         return -1;
+    // On a row of pieces, the one under the point.
+    for (ensureLaidOut(block); sharesRow(block) && block.layout()->lineAt(0).x() > point.x();) {
+        block = block.previous();
+        ensureLaidOut(block);
+    }
     const QRectF rect = blockBoundingRect(block);
     const QTextLayout *layout = block.layout();
     const QPointF inBlock = point - rect.topLeft();
@@ -253,13 +307,27 @@ void FieldLayout::draw(QPainter *painter, const PaintContext &context)
         cursorWidth = 1;
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
-    for (QTextBlock block = blockAtY(clip.top()); block.isValid(); block = block.next()) {
+    QTextBlock first = blockAtY(clip.top());
+    while (sharesRow(first) && first.previous().isValid())
+        first = first.previous();
+    for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const QRectF rect = blockBoundingRect(block);
         if (rect.top() > clip.bottom())
             break;
         if (rect.bottom() < clip.top())
             continue;
         QTextLayout *layout = block.layout();
+        if (!wraps() && (sharesRow(block) || continuesLine(block.next()))) {
+            // Pieces of a row left of the visible part are skipped, those right of it not laid out.
+            const QTextLine line = layout->lineAt(0);
+            if (line.x() > clip.right()) {
+                while (continuesLine(block.next()))
+                    block = block.next();
+                continue;
+            }
+            if (line.x() + line.naturalTextWidth() < clip.left())
+                continue;
+        }
         const int position = block.position();
         const int length = block.length();
         QList<QTextLayout::FormatRange> selections;

@@ -2,7 +2,8 @@
 // The layout of a note field: only the paragraphs that are drawn, hit or asked for are laid
 // out. The others keep an estimated height, so a field of many thousand lines shows at once
 // and nothing lays out the rest in the background. A paragraph with a very long run without
-// break opportunities wraps anywhere, which keeps its layout linear.
+// break opportunities wraps anywhere, which keeps its layout linear. Without wrapping, the
+// pieces of a long line share one row.
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -29,6 +30,10 @@ protected:
 private:
     // Lays the paragraph out when it is not yet; its height then replaces the estimate.
     void ensureLaidOut(const QTextBlock &block) const;
+    void layOut(const QTextBlock &block) const;
+    // Places the pieces of a long line's row up to this one.
+    void placeRow(const QTextBlock &block) const;
+    bool sharesRow(const QTextBlock &block) const;
     qreal estimatedHeight(const QTextBlock &block) const;
     qreal availableWidth() const;
     bool wraps() const;

@@ -239,6 +239,10 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
 {
     materialize();
     stepOverJoin(event);
+    if (moveAlongPieces(event)) {
+        event->accept();
+        return;
+    }
     const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
     if (isReturn && !m_wantReturns) {
         event->accept();

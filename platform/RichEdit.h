@@ -102,6 +102,9 @@ private:
     // Moves the caret over the invisible boundary between two pieces of a long line, so that
     // the key acts on the characters beside it.
     void stepOverJoin(const QKeyEvent *event);
+    // Without word wrap, the pieces of a long line share a row: Home, End, Up and Down go by
+    // that row. True when the key was handled.
+    bool moveAlongPieces(const QKeyEvent *event);
     QString textBetween(int from, int to) const;
     // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
     void fill(const QStringList &lines);

@@ -96,6 +96,42 @@ void RichEdit::stepOverJoin(const QKeyEvent *event)
     setTextCursor(cursor);
 }
 
+bool RichEdit::moveAlongPieces(const QKeyEvent *event)
+{
+    if (wordWrap() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+        return false;
+    const int key = event->key();
+    if (key != Qt::Key_Home && key != Qt::Key_End && key != Qt::Key_Up && key != Qt::Key_Down)
+        return false;
+    QTextCursor cursor = textCursor();
+    const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
+    const auto inRowOfPieces = [](const QTextBlock &block) { return continuesLine(block) || continuesLine(block.next()); };
+    if (key == Qt::Key_Home || key == Qt::Key_End) {
+        // Home and End go to the ends of the row, not of the piece.
+        QTextBlock edge = cursor.block();
+        if (!inRowOfPieces(edge))
+            return false;
+        while (key == Qt::Key_Home && continuesLine(edge))
+            edge = edge.previous();
+        while (key == Qt::Key_End && continuesLine(edge.next()))
+            edge = edge.next();
+        cursor.setPosition(key == Qt::Key_Home ? edge.position() : edge.position() + edge.length() - 1, mode);
+        setTextCursor(cursor);
+        return true;
+    }
+    // Up and Down go to the row above or below at the same place, whichever piece lies there.
+    const QRect here = cursorRect();
+    const QTextCursor moved = cursorForPosition(
+        QPoint(here.left(), key == Qt::Key_Down ? here.bottom() + 2 : here.top() - 2));
+    if (moved.position() == cursor.position()
+        || (!inRowOfPieces(cursor.block()) && !inRowOfPieces(moved.block())))
+        return false;
+    cursor.setPosition(moved.position(), mode);
+    setTextCursor(cursor);
+    ensureCursorVisible();
+    return true;
+}
+
 QString RichEdit::textBetween(int from, int to) const
 {
     const QTextBlock first = document()->findBlock(from);
@@ -182,8 +218,13 @@ QStringList RichEdit::displayLines() const
 {
     materialize();
     QStringList out;
-    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next())
-        out += displayLinesOf(block);
+    for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
+        // Unwrapped, the pieces of a long line show as one row.
+        if (!wordWrap() && continuesLine(block) && !out.isEmpty())
+            out.last() += displayLinesOf(block).value(0);
+        else
+            out += displayLinesOf(block);
+    }
     if (!out.isEmpty() && out.last().isEmpty())
         out.removeLast();
     return out;
@@ -195,16 +236,26 @@ RichEdit::CaretLines RichEdit::caretLines() const
 {
     materialize();
     const QTextCursor cursor = textCursor();
-    const QTextBlock block = cursor.block();
-    const QStringList own = displayLinesOf(block);
+    QTextBlock block = cursor.block();
+    QStringList own = displayLinesOf(block);
     int line = 0;
     if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
         const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
         if (inBlock.isValid())
             line = inBlock.lineNumber();
     }
+    // Unwrapped, a row of pieces is one shown line, from its first piece to its last.
+    QTextBlock rowStart = block;
+    while (!wordWrap() && continuesLine(rowStart))
+        rowStart = rowStart.previous();
+    while (!wordWrap() && continuesLine(block.next()))
+        block = block.next();
+    if (rowStart != block) {
+        own = QStringList{QStringLiteral(" ")};
+        line = 0;
+    }
     CaretLines where;
-    where.onFirst = line == 0 && block == document()->firstBlock();
+    where.onFirst = line == 0 && rowStart == document()->firstBlock();
     if (line + 1 < own.size()) {
         where.onLast = false;
         where.nextEmpty = own.at(line + 1).isEmpty();

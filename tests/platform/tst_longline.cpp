@@ -44,6 +44,7 @@ private slots:
     void undoRestoresTheLine();
     void copiesAsOneLine();
     void exportKeepsOneParagraph();
+    void unwrappedPiecesShareARow();
 };
 
 void TestLongLine::staysOneLine()
@@ -193,6 +194,54 @@ void TestLongLine::exportKeepsOneParagraph()
     back.show();
     QVERIFY(platform::readRtfFile(path, back.fullDocument()));
     QCOMPARE(back.lines(), fieldLines());
+}
+
+void TestLongLine::unwrappedPiecesShareARow()
+{
+    RichEdit field;
+    field.setWordWrap(false);
+    field.resize(400, 300);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines(fieldLines());
+    QCOMPARE(field.displayLineCount(), 3);
+    const auto rowOf = [&](int position) {
+        field.setSelection(position, 0);
+        return field.cursorRect().top();
+    };
+    const int row = rowOf(inLongLine(0));
+    QVERIFY(rowOf(0) < row);
+    for (int column : {9999, 10000, 10001, 20001, 25000})
+        QCOMPARE(rowOf(inLongLine(column)), row);
+    QVERIFY(rowOf(inLongLine(25000) + 2) > row);
+
+    // A click on the row lands on the character there, in whichever piece it lies.
+    field.setSelection(inLongLine(15000), 0);
+    const QPoint at = field.cursorRect().center();
+    field.setSelection(0, 0);
+    QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(qAbs(field.selStart() - inLongLine(15000)) <= 1);
+
+    // Home and End go to the ends of the row; Up and Down go by rows.
+    QTest::keyClick(&field, Qt::Key_Home);
+    QCOMPARE(field.selStart(), inLongLine(0));
+    QTest::keyClick(&field, Qt::Key_End);
+    QCOMPARE(field.selStart(), inLongLine(25000));
+    QTest::keyClick(&field, Qt::Key_Home, Qt::ShiftModifier);
+    QCOMPARE(field.selLength(), 25000);
+    field.setSelection(inLongLine(15000), 0);
+    QTest::keyClick(&field, Qt::Key_Down);
+    QCOMPARE(field.caretPosition(), inLongLine(25000) + 2 + 7);
+    QTest::keyClick(&field, Qt::Key_Home);
+    QTest::keyClick(&field, Qt::Key_Up);
+    QCOMPARE(field.caretPosition(), inLongLine(0));
+    QTest::keyClick(&field, Qt::Key_Up);
+    QCOMPARE(field.caretPosition(), 0);
+    field.setSelection(3, 0);
+    QTest::keyClick(&field, Qt::Key_Down);
+    QVERIFY(qAbs(field.caretPosition() - inLongLine(3)) <= 1);
+    // Stored text is untouched by all of it.
+    QCOMPARE(field.lines(), fieldLines());
 }
 
 QTEST_MAIN(TestLongLine)
