@@ -81,9 +81,12 @@ void FieldLayout::documentChanged(int from, int, int charsAdded)
     QTextBlock last = doc->findBlock(from + charsAdded);
     if (!last.isValid())
         last = doc->lastBlock();
-    // The paragraph before may have lost or gained a piece on its row.
+    // The paragraph before may have lost or gained a piece on its row; wrapped, the pieces
+    // after a change start where it now ends.
     if (first.previous().isValid())
         first = first.previous();
+    while (wraps() && continuesLine(last.next()))
+        last = last.next();
     const int firstNumber = first.blockNumber();
     const int lastNumber = last.blockNumber();
     const int oldCount = int(m_heights.size());
@@ -115,14 +118,49 @@ void FieldLayout::documentChanged(int from, int, int charsAdded)
     emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
 }
 
-bool FieldLayout::sharesRow(const QTextBlock &block) const { return !wraps() && continuesLine(block); }
+bool FieldLayout::sharesRow(const QTextBlock &block) const
+{
+    if (!continuesLine(block))
+        return false;
+    if (!wraps())
+        return true;
+    // Wrapped, a piece continues the last row of the one before when there was room left.
+    const QTextLayout *layout = block.layout();
+    return layout && layout->lineCount() > 0 && layout->lineAt(0).x() > document()->documentMargin() + 0.5;
+}
+
+qreal FieldLayout::minimumRoom() const { return 4 * (m_averageCharWidth > 0 ? m_averageCharWidth : 5); }
 
 void FieldLayout::ensureLaidOut(const QTextBlock &block) const
 {
-    if (sharesRow(block) || (!wraps() && continuesLine(block.next())))
-        placeRow(block);
-    else
-        layOut(block);
+    if (m_held)
+        return;
+    if (!wraps()) {
+        if (continuesLine(block) || continuesLine(block.next()))
+            placeRow(block);
+        else
+            layOut(block);
+        return;
+    }
+    // Wrapped, a piece lays out after the one before it, whose last row it may continue.
+    QTextBlock start = block;
+    while (continuesLine(start) && start.layout()->lineCount() == 0 && start.previous().isValid()
+           && start.previous().layout()->lineCount() == 0)
+        start = start.previous();
+    for (QTextBlock piece = start;; piece = piece.next()) {
+        layOut(piece);
+        if (piece == block || !piece.isValid())
+            break;
+    }
+}
+
+qreal FieldLayout::usedOfLastRow(const QTextBlock &block) const
+{
+    const QTextLayout *layout = block.layout();
+    if (!layout || layout->lineCount() == 0)
+        return availableWidth();
+    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+    return last.x() - document()->documentMargin() + last.naturalTextWidth();
 }
 
 void FieldLayout::placeRow(const QTextBlock &block) const
@@ -169,6 +207,13 @@ void FieldLayout::layOut(const QTextBlock &block) const
 
     const qreal margin = doc->documentMargin();
     const qreal pageWidth = qMax<qreal>(0, doc->pageSize().width() - 2 * margin);
+    // Wrapped, a piece of a long line goes on in the last row of the piece before.
+    qreal firstX = margin;
+    if (wrapping && continuesLine(block)) {
+        const qreal used = usedOfLastRow(block.previous());
+        if (availableWidth() - used >= minimumRoom())
+            firstX = margin + used;
+    }
     qreal height = 0;
     qreal widest = 0;
     layout->beginLayout();
@@ -177,11 +222,12 @@ void FieldLayout::layOut(const QTextBlock &block) const
         if (!line.isValid())
             break;
         line.setLeadingIncluded(true);
-        line.setLineWidth(wrapping ? availableWidth() : Unbounded);
+        const qreal x = line.lineNumber() == 0 ? firstX : margin;
+        line.setLineWidth(wrapping ? availableWidth() - (x - margin) : Unbounded);
         // Unwrapped text that is centred or right aligned keeps to the visible width.
         if (!wrapping && aligned)
             line.setLineWidth(qMax(pageWidth, line.naturalTextWidth()));
-        line.setPosition(QPointF(margin, height));
+        line.setPosition(QPointF(x, height));
         height += line.height();
         widest = qMax(widest, line.naturalTextWidth());
     }
@@ -191,9 +237,12 @@ void FieldLayout::layOut(const QTextBlock &block) const
         m_widest = widest;
         sizeMayHaveChanged();
     }
-    // A piece followed by another on its row takes no height of its own.
+    // A piece followed by another on its row takes no height of its own for that row.
     if (!wrapping && continuesLine(block.next()))
         height = 0;
+    else if (wrapping && continuesLine(block.next()) && layout->lineCount() > 0
+             && availableWidth() - usedOfLastRow(block) >= minimumRoom())
+        height -= layout->lineAt(layout->lineCount() - 1).height();
     const int n = block.blockNumber();
     if (n < 0 || n >= int(m_heights.size()) || m_heights[n] == height)
         return;
@@ -255,8 +304,11 @@ QRectF FieldLayout::blockBoundingRect(const QTextBlock &block) const
     if (n < 0 || n >= int(m_heights.size()))
         return QRectF();
     const QTextLayout *layout = block.layout();
-    const QTextLine last = layout->lineAt(layout->lineCount() - 1);
-    const qreal height = last.isValid() ? last.y() + last.height() : m_heights[n];
+    qreal height = m_heights[n];
+    if (layout->lineCount() > 0) {
+        const QTextLine last = layout->lineAt(layout->lineCount() - 1);
+        height = last.y() + last.height();
+    }
     return QRectF(0, document()->documentMargin() + top(n), documentSize().width(), height);
 }
 
@@ -278,7 +330,10 @@ int FieldLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) con
     if (!block.isValid())
         return -1;
     // On a row of pieces, the one under the point.
-    for (ensureLaidOut(block); sharesRow(block) && block.layout()->lineAt(0).x() > point.x();) {
+    for (ensureLaidOut(block); sharesRow(block);) {
+        const QTextLine first = block.layout()->lineAt(0);
+        if (first.x() <= point.x() || point.y() >= blockBoundingRect(block).top() + first.y() + first.height())
+            break;
         block = block.previous();
         ensureLaidOut(block);
     }
@@ -308,7 +363,7 @@ void FieldLayout::draw(QPainter *painter, const PaintContext &context)
     painter->save();
     painter->setPen(context.palette.color(QPalette::Text));
     QTextBlock first = blockAtY(clip.top());
-    while (sharesRow(first) && first.previous().isValid())
+    for (ensureLaidOut(first); sharesRow(first) && first.previous().isValid(); ensureLaidOut(first))
         first = first.previous();
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const QRectF rect = blockBoundingRect(block);

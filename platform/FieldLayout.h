@@ -2,8 +2,8 @@
 // The layout of a note field: only the paragraphs that are drawn, hit or asked for are laid
 // out. The others keep an estimated height, so a field of many thousand lines shows at once
 // and nothing lays out the rest in the background. A paragraph with a very long run without
-// break opportunities wraps anywhere, which keeps its layout linear. Without wrapping, the
-// pieces of a long line share one row.
+// break opportunities wraps anywhere, which keeps its layout linear. The pieces of a long line
+// go on in the row where the one before ends.
 
 #include <QAbstractTextDocumentLayout>
 #include <QFont>
@@ -24,6 +24,9 @@ public:
     QRectF frameBoundingRect(QTextFrame *frame) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
+    // While held, nothing is laid out and places are only estimated.
+    void holdLayout(bool held) { m_held = held; }
+
 protected:
     void documentChanged(int from, int charsRemoved, int charsAdded) override;
 
@@ -34,6 +37,10 @@ private:
     // Places the pieces of a long line's row up to this one.
     void placeRow(const QTextBlock &block) const;
     bool sharesRow(const QTextBlock &block) const;
+    // Width taken in the last row of a laid-out paragraph, and the room a piece needs to go on
+    // in that row.
+    qreal usedOfLastRow(const QTextBlock &block) const;
+    qreal minimumRoom() const;
     qreal estimatedHeight(const QTextBlock &block) const;
     qreal availableWidth() const;
     bool wraps() const;
@@ -50,6 +57,7 @@ private:
     mutable int m_topsValid = 0;
     mutable qreal m_widest = 0;
     mutable bool m_sizeSignalQueued = false;
+    bool m_held = false;
     QFont m_metricsFont;
     qreal m_lineSpacing = 0;
     qreal m_averageCharWidth = 0;

@@ -10,6 +10,7 @@
 
 #include <QElapsedTimer>
 #include <QStringList>
+#include <QTextBlock>
 #include <QTextEdit>
 
 namespace platform {
@@ -102,9 +103,18 @@ private:
     // Moves the caret over the invisible boundary between two pieces of a long line, so that
     // the key acts on the characters beside it.
     void stepOverJoin(const QKeyEvent *event);
-    // Without word wrap, the pieces of a long line share a row: Home, End, Up and Down go by
-    // that row. True when the key was handled.
+    // The pieces of a long line go on in the row where the one before ends: Home, End, Up and
+    // Down go by that row. True when the key was handled.
     bool moveAlongPieces(const QKeyEvent *event);
+    bool sharesRowWithPrevious(const QTextBlock &block) const;
+    // The shown row of a cursor: from a line of one paragraph to a line of the same or a later.
+    struct RowEnds {
+        QTextBlock first;
+        int firstLine;
+        QTextBlock last;
+        int lastLine;
+    };
+    RowEnds rowOf(const QTextCursor &cursor) const;
     QString textBetween(int from, int to) const;
     // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
     void fill(const QStringList &lines);

@@ -7,6 +7,7 @@
 // its line separators, plus two when a line break, not a piece of the same line, follows it.
 #include "RichEdit.h"
 
+#include "FieldLayout.h"
 #include "LineChunks.h"
 
 #include <QTextBlock>
@@ -105,7 +106,14 @@ void RichEdit::fill(const QStringList &lines)
     cursor.endEditBlock();
     doc->setUndoRedoEnabled(undo);
     m_filling = false;
+    // Putting the caret back at the start asks where it stood, at the far end of the new text;
+    // that answer is not needed and would lay out a long line's pieces up to there.
+    auto *fieldLayout = qobject_cast<FieldLayout *>(doc->documentLayout());
+    if (fieldLayout)
+        fieldLayout->holdLayout(true);
     setTextCursor(QTextCursor(doc));
+    if (fieldLayout)
+        fieldLayout->holdLayout(false);
     m_quiet = quiet;
     if (!m_quiet)
         emit changed(this);

@@ -98,7 +98,7 @@ void RichEdit::stepOverJoin(const QKeyEvent *event)
 
 bool RichEdit::moveAlongPieces(const QKeyEvent *event)
 {
-    if (wordWrap() || (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier)))
+    if (event->modifiers() & ~(Qt::ShiftModifier | Qt::KeypadModifier))
         return false;
     const int key = event->key();
     if (key != Qt::Key_Home && key != Qt::Key_End && key != Qt::Key_Up && key != Qt::Key_Down)
@@ -107,15 +107,22 @@ bool RichEdit::moveAlongPieces(const QKeyEvent *event)
     const auto mode = event->modifiers() & Qt::ShiftModifier ? QTextCursor::KeepAnchor : QTextCursor::MoveAnchor;
     const auto inRowOfPieces = [](const QTextBlock &block) { return continuesLine(block) || continuesLine(block.next()); };
     if (key == Qt::Key_Home || key == Qt::Key_End) {
-        // Home and End go to the ends of the row, not of the piece.
-        QTextBlock edge = cursor.block();
-        if (!inRowOfPieces(edge))
+        if (!inRowOfPieces(cursor.block()))
             return false;
-        while (key == Qt::Key_Home && continuesLine(edge))
-            edge = edge.previous();
-        while (key == Qt::Key_End && continuesLine(edge.next()))
-            edge = edge.next();
-        cursor.setPosition(key == Qt::Key_Home ? edge.position() : edge.position() + edge.length() - 1, mode);
+        // Home and End go to the ends of the shown row, which pieces may share.
+        const RowEnds row = rowOf(cursor);
+        if (row.first == row.last)
+            return false;
+        if (key == Qt::Key_Home) {
+            cursor.setPosition(row.first.position() + row.first.layout()->lineAt(row.firstLine).textStart(), mode);
+        } else {
+            const QTextLine line = row.last.layout()->lineAt(row.lastLine);
+            int end = row.last.position() + line.textStart() + line.textLength();
+            // The end of a wrapped line stays in that line, before the break.
+            if (row.lastLine + 1 < row.last.layout()->lineCount())
+                --end;
+            cursor.setPosition(end, mode);
+        }
         setTextCursor(cursor);
         return true;
     }
@@ -219,11 +226,11 @@ QStringList RichEdit::displayLines() const
     materialize();
     QStringList out;
     for (QTextBlock block = document()->firstBlock(); block.isValid(); block = block.next()) {
-        // Unwrapped, the pieces of a long line show as one row.
-        if (!wordWrap() && continuesLine(block) && !out.isEmpty())
-            out.last() += displayLinesOf(block).value(0);
-        else
-            out += displayLinesOf(block);
+        // A piece that goes on in the row of the one before adds its first line to that row.
+        QStringList lines = displayLinesOf(block);
+        if (sharesRowWithPrevious(block) && !out.isEmpty())
+            out.last() += lines.takeFirst();
+        out += lines;
     }
     if (!out.isEmpty() && out.last().isEmpty())
         out.removeLast();
@@ -232,36 +239,55 @@ QStringList RichEdit::displayLines() const
 
 int RichEdit::displayLineCount() const { return displayLines().size(); }
 
-RichEdit::CaretLines RichEdit::caretLines() const
+bool RichEdit::sharesRowWithPrevious(const QTextBlock &block) const
 {
-    materialize();
-    const QTextCursor cursor = textCursor();
+    if (!continuesLine(block))
+        return false;
+    // Asking for a paragraph's place lays it out; a piece that goes on in the row of the one
+    // before starts right of the margin.
+    document()->documentLayout()->blockBoundingRect(block);
+    const QTextLayout *layout = block.layout();
+    return !wordWrap()
+        || (layout && layout->lineCount() > 0 && layout->lineAt(0).x() > document()->documentMargin() + 0.5);
+}
+
+RichEdit::RowEnds RichEdit::rowOf(const QTextCursor &cursor) const
+{
     QTextBlock block = cursor.block();
-    QStringList own = displayLinesOf(block);
+    document()->documentLayout()->blockBoundingRect(block);
     int line = 0;
     if (const QTextLayout *layout = block.layout(); layout && layout->lineCount() > 0) {
         const QTextLine inBlock = layout->lineForTextPosition(cursor.positionInBlock());
         if (inBlock.isValid())
             line = inBlock.lineNumber();
     }
-    // Unwrapped, a row of pieces is one shown line, from its first piece to its last.
-    QTextBlock rowStart = block;
-    while (!wordWrap() && continuesLine(rowStart))
-        rowStart = rowStart.previous();
-    while (!wordWrap() && continuesLine(block.next()))
-        block = block.next();
-    if (rowStart != block) {
-        own = QStringList{QStringLiteral(" ")};
-        line = 0;
+    RowEnds row{block, line, block, line};
+    const auto lastLineOf = [](const QTextBlock &b) { return qMax(0, b.layout()->lineCount() - 1); };
+    while (row.firstLine == 0 && sharesRowWithPrevious(row.first)) {
+        row.first = row.first.previous();
+        row.firstLine = lastLineOf(row.first);
     }
+    while (row.lastLine == lastLineOf(row.last) && sharesRowWithPrevious(row.last.next())) {
+        row.last = row.last.next();
+        row.lastLine = 0;
+    }
+    return row;
+}
+
+RichEdit::CaretLines RichEdit::caretLines() const
+{
+    materialize();
+    // The caret's shown row, which pieces of a long line may share.
+    const RowEnds row = rowOf(textCursor());
     CaretLines where;
-    where.onFirst = line == 0 && rowStart == document()->firstBlock();
-    if (line + 1 < own.size()) {
+    where.onFirst = row.firstLine == 0 && row.first == document()->firstBlock();
+    const QStringList own = displayLinesOf(row.last);
+    if (row.lastLine + 1 < own.size()) {
         where.onLast = false;
-        where.nextEmpty = own.at(line + 1).isEmpty();
+        where.nextEmpty = own.at(row.lastLine + 1).isEmpty();
         return where;
     }
-    const QTextBlock next = block.next();
+    const QTextBlock next = row.last.next();
     if (!next.isValid())
         return where;
     const QStringList below = displayLinesOf(next);

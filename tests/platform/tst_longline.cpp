@@ -5,6 +5,7 @@
 
 #include <QMimeData>
 #include <QTemporaryDir>
+#include <QScrollBar>
 #include <QTest>
 
 using platform::RichEdit;
@@ -45,6 +46,7 @@ private slots:
     void copiesAsOneLine();
     void exportKeepsOneParagraph();
     void unwrappedPiecesShareARow();
+    void wrappedPiecesGoOnInTheRow();
 };
 
 void TestLongLine::staysOneLine()
@@ -207,7 +209,7 @@ void TestLongLine::unwrappedPiecesShareARow()
     QCOMPARE(field.displayLineCount(), 3);
     const auto rowOf = [&](int position) {
         field.setSelection(position, 0);
-        return field.cursorRect().top();
+        return field.cursorRect().top() + field.verticalScrollBar()->value();
     };
     const int row = rowOf(inLongLine(0));
     QVERIFY(rowOf(0) < row);
@@ -242,6 +244,52 @@ void TestLongLine::unwrappedPiecesShareARow()
     QVERIFY(qAbs(field.caretPosition() - inLongLine(3)) <= 1);
     // Stored text is untouched by all of it.
     QCOMPARE(field.lines(), fieldLines());
+}
+
+void TestLongLine::wrappedPiecesGoOnInTheRow()
+{
+    RichEdit field;
+    field.setWordWrap(true);
+    // A width that does not change with the scroll bar's coming and going.
+    field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+    field.resize(400, 300);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines(fieldLines());
+    const auto rowOf = [&](int column) {
+        field.setSelection(inLongLine(column), 0);
+        return field.cursorRect().top() + field.verticalScrollBar()->value();
+    };
+    // The row that holds the end of the first piece goes on with the second where there is
+    // room left in it; a width where there is room is looked for.
+    bool shared = false;
+    for (int width = 400; width < 460 && !shared; width += 3) {
+        field.resize(width, 300);
+        QTest::qWait(20);
+        shared = rowOf(9999) == rowOf(10001);
+    }
+    QVERIFY(shared);
+    const int row = rowOf(9999);
+    // Home and End go to the ends of that row; Up and Down step over it as over any row.
+    field.setSelection(inLongLine(10001), 0);
+    QTest::keyClick(&field, Qt::Key_Home);
+    const int start = field.caretPosition();
+    QVERIFY(start < inLongLine(10000));
+    const auto caretRow = [&] { return field.cursorRect().top() + field.verticalScrollBar()->value(); };
+    QCOMPARE(caretRow(), row);
+    QTest::keyClick(&field, Qt::Key_End);
+    QVERIFY(field.caretPosition() > inLongLine(10001));
+    QCOMPARE(caretRow(), row);
+    QTest::keyClick(&field, Qt::Key_Up);
+    QVERIFY(caretRow() < row);
+    QTest::keyClick(&field, Qt::Key_Down);
+    QCOMPARE(caretRow(), row);
+    QTest::keyClick(&field, Qt::Key_Down);
+    QVERIFY(caretRow() > row);
+    // Typing at the end of the first piece keeps the line whole.
+    field.setSelection(inLongLine(10000), 0);
+    QTest::keyClicks(&field, QStringLiteral("XY"));
+    QCOMPARE(field.lines().at(1), longLine().left(10000) + QStringLiteral("XY") + longLine().mid(10000));
 }
 
 QTEST_MAIN(TestLongLine)
