@@ -129,6 +129,14 @@ bool FieldLayout::sharesRow(const QTextBlock &block) const
     return layout && layout->lineCount() > 0 && layout->lineAt(0).x() > document()->documentMargin() + 0.5;
 }
 
+bool FieldLayout::continuesRow(const QTextBlock &block) const
+{
+    if (!continuesLine(block))
+        return false;
+    ensureLaidOut(block);
+    return sharesRow(block);
+}
+
 qreal FieldLayout::minimumRoom() const { return 4 * (m_averageCharWidth > 0 ? m_averageCharWidth : 5); }
 
 void FieldLayout::ensureLaidOut(const QTextBlock &block) const

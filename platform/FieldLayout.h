@@ -24,6 +24,10 @@ public:
     QRectF frameBoundingRect(QTextFrame *frame) const override;
     QRectF blockBoundingRect(const QTextBlock &block) const override;
 
+    // Whether the paragraph, a piece of a long line, goes on in the shown row of the one
+    // before; lays it out to know.
+    bool continuesRow(const QTextBlock &block) const;
+
     // While held, nothing is laid out and places are only estimated.
     void holdLayout(bool held) { m_held = held; }
 

@@ -40,7 +40,7 @@ public:
     // Number of characters, a line break counting as two (CR LF).
     qsizetype textLength() const;
 
-    // The whole text, every line break one character ("\n" or a line separator).
+    // The whole text, every line break as "\n".
     QString storedText() const;
     // The selected text, every line break as "\n".
     QString selectedText() const;

@@ -136,15 +136,7 @@ void RichEdit::recountLines(int from, int to)
 QString RichEdit::storedText() const
 {
     materialize();
-    const QTextDocument *doc = document();
-    QString text;
-    text.reserve(doc->characterCount());
-    for (QTextBlock block = doc->firstBlock(); block.isValid(); block = block.next()) {
-        if (block != doc->firstBlock() && !continuesLine(block))
-            text += QLatin1Char('\n');
-        text += block.text();
-    }
-    return text;
+    return textBetween(0, document()->characterCount() - 1);
 }
 
 } // namespace platform

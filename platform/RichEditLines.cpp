@@ -1,5 +1,6 @@
 #include "RichEdit.h"
 
+#include "FieldLayout.h"
 #include "LineChunks.h"
 
 #include <QApplication>
@@ -144,6 +145,7 @@ QString RichEdit::textBetween(int from, int to) const
     const QTextBlock first = document()->findBlock(from);
     const QTextBlock last = document()->findBlock(to);
     QString text;
+    text.reserve(qMax(0, to - from));
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
         const int start = qMax(from - block.position(), 0);
         const int end = qMin(to - block.position(), block.length() - 1);
@@ -241,14 +243,8 @@ int RichEdit::displayLineCount() const { return displayLines().size(); }
 
 bool RichEdit::sharesRowWithPrevious(const QTextBlock &block) const
 {
-    if (!continuesLine(block))
-        return false;
-    // Asking for a paragraph's place lays it out; a piece that goes on in the row of the one
-    // before starts right of the margin.
-    document()->documentLayout()->blockBoundingRect(block);
-    const QTextLayout *layout = block.layout();
-    return !wordWrap()
-        || (layout && layout->lineCount() > 0 && layout->lineAt(0).x() > document()->documentMargin() + 0.5);
+    const auto *layout = qobject_cast<const FieldLayout *>(document()->documentLayout());
+    return layout && layout->continuesRow(block);
 }
 
 RichEdit::RowEnds RichEdit::rowOf(const QTextCursor &cursor) const

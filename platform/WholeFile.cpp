@@ -150,32 +150,17 @@ int createTemporary(const QByteArray &target, QByteArray *tempName, int *code)
 BytesRead readFileBytes(const QString &path)
 {
     BytesRead result;
-    const int fd = openRegular(path, &result.status, &result.error);
-    if (fd < 0)
-        return result;
-    struct stat info {};
-    const qsizetype expected = ::fstat(fd, &info) == 0 && info.st_size > 0 ? qsizetype(info.st_size) : 0;
-    QByteArray bytes(expected + 1, Qt::Uninitialized);
-    qsizetype filled = 0;
-    for (;;) {
-        if (filled == bytes.size())
-            bytes.resize(bytes.size() + 64 * 1024);
-        const ssize_t n = ::read(fd, bytes.data() + filled, size_t(bytes.size() - filled));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            result.status = ReadStatus::Unreadable;
-            result.error = systemError(errno);
-            ::close(fd);
-            return result;
-        }
-        if (n == 0)
-            break;
-        filled += n;
-    }
-    ::close(fd);
-    bytes.truncate(filled);
-    result.bytes = std::move(bytes);
+    qsizetype size = 0;
+    result.status = readFilePieces(
+        path,
+        [&](const char *piece, qsizetype n) {
+            if (result.bytes.isEmpty())
+                result.bytes.reserve(size);
+            result.bytes.append(piece, n);
+        },
+        &result.error, &size);
+    if (result.status != ReadStatus::Ok)
+        result.bytes.clear();
     return result;
 }
 

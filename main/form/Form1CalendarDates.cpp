@@ -2,6 +2,7 @@
 // and the toggle that shows or hides it.
 #include "Form1.h"
 #include "CalendarRules.h"
+#include "LinePositions.h"
 #include "RichEdit.h"
 
 #include <QAction>
@@ -9,37 +10,10 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextBlock>
 #include <QTextCursor>
 #include <QTimer>
 
 namespace {
-
-bool isBreak(QChar c)
-{
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
-}
-
-// Where line n begins, a line break counting as two characters.
-int lineStart(const QStringList &lines, int n)
-{
-    int position = 0;
-    for (int i = 0; i < n && i < lines.size(); ++i)
-        position += int(lines.at(i).size()) + 2;
-    return position;
-}
-
-// The line that holds a position, a line break counting as two characters.
-int lineOf(const QStringList &lines, int position)
-{
-    int line = 0;
-    for (int start = 0; line < lines.size(); ++line) {
-        start += int(lines.at(line).size()) + 2;
-        if (position < start)
-            break;
-    }
-    return line;
-}
 
 // The time as the system writes it in full, without the zone.
 QString longTime()
@@ -157,16 +131,16 @@ void TForm1::Calendar1DblClick(QObject *sender)
     target->setFocus();
     const QString raw = target->storedText();
     const QStringList lines = platform::linesOfRawText(raw);
-    const int caretLine = lineOf(lines, target->caretPosition());
+    const int caretLine = linepos::lineColumnOf(lines, target->caretPosition()).line;
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
     const QString line = calendarrules::dateLine(date, st.MonthLabel);
 
     // One edit of the field, through its change event like typing.
-    QTextCursor cursor = target->cursorAt(lineStart(lines, where.insertAt));
+    QTextCursor cursor = target->cursorAt(linepos::lineStart(lines, where.insertAt));
     cursor.beginEditBlock();
     if (where.insertAt < lines.size()) {
         platform::insertLines(cursor, line + QLatin1Char('\n'));
-    } else if (raw.isEmpty() || isBreak(raw.back())) {
+    } else if (raw.isEmpty() || raw.back() == QLatin1Char('\n')) {
         cursor.movePosition(QTextCursor::End);
         platform::insertLines(cursor, raw.isEmpty() ? line : line + QLatin1Char('\n'));
     } else {
@@ -175,7 +149,7 @@ void TForm1::Calendar1DblClick(QObject *sender)
     }
     if (where.removeEmptyBefore) {
         // The empty line before lies before the insertion: its place is unchanged.
-        cursor.setPosition(target->cursorAt(lineStart(lines, where.insertAt - 1)).position());
+        cursor.setPosition(target->cursorAt(linepos::lineStart(lines, where.insertAt - 1)).position());
         cursor.deleteChar();
     }
     cursor.endEditBlock();
