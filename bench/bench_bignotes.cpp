@@ -6,6 +6,7 @@
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
+#include "BenchSites.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
 
@@ -42,28 +43,7 @@ double quietAt(const QElapsedTimer &since)
     }
 }
 
-QStringList siteWith(const std::function<QStringList(int)> &field)
-{
-    sitefile::SiteContent site;
-    for (int i = 0; i < sitefile::HeadingCount; ++i)
-        site.headings << QStringLiteral("Heading %1").arg(i + 1);
-    for (int i = 0; i < sitefile::PageCount; ++i)
-        site.pageNames << QStringLiteral("Page %1").arg(i + 1);
-    for (int k = 0; k < sitefile::TextFieldCount; ++k)
-        site.fields << field(k);
-    return sitefile::compose(site);
-}
-
-QStringList linesOf(int count, int k)
-{
-    QStringList lines;
-    lines.reserve(count);
-    for (int i = 0; i < count; ++i)
-        lines << QStringLiteral("%1 %2 lorem ipsum dolor sit amet, consectetur adipisci")
-                     .arg(k, 2, 10, QLatin1Char('0'))
-                     .arg(i, 7, 10, QLatin1Char('0'));
-    return lines;
-}
+QStringList linesOf(int count, int k) { return numberedLines(count, k, 7); }
 
 QString longLine(qsizetype size)
 {

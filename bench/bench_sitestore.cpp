@@ -4,6 +4,7 @@
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
+#include "BenchSites.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
@@ -20,20 +21,7 @@ namespace {
 
 QStringList bigSite()
 {
-    sitefile::SiteContent site;
-    for (int i = 0; i < sitefile::HeadingCount; ++i)
-        site.headings << QStringLiteral("Heading %1").arg(i + 1);
-    for (int i = 0; i < sitefile::PageCount; ++i)
-        site.pageNames << QStringLiteral("Page %1").arg(i + 1);
-    for (int k = 0; k < sitefile::TextFieldCount; ++k) {
-        QStringList field;
-        for (int i = 0; i < 5000; ++i)
-            field << QStringLiteral("%1 %2 lorem ipsum dolor sit amet, consectetur adipisci")
-                         .arg(k, 2, 10, QLatin1Char('0'))
-                         .arg(i, 5, 10, QLatin1Char('0'));
-        site.fields << field;
-    }
-    return sitefile::compose(site);
+    return siteWith([](int k) { return numberedLines(5000, k, 5); });
 }
 
 } // namespace
