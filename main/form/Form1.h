@@ -13,7 +13,6 @@
 
 class QAction;
 class QDate;
-class QCalendarWidget;
 class QLineEdit;
 class QMenu;
 class QPlainTextEdit;
@@ -25,6 +24,7 @@ class QTimer;
 class TUxColorButton;
 
 namespace platform {
+class MonthGrid;
 class RichEdit;
 class TabSet;
 }
@@ -291,7 +291,7 @@ private:
     QPlainTextEdit *ErrorLog = nullptr;
     QWidget *SitePanel = nullptr;
     QWidget *PanelHide = nullptr;
-    QCalendarWidget *Calendar1 = nullptr;
+    platform::MonthGrid *Calendar1 = nullptr;
     QLineEdit *EditFind = nullptr;
     QProgressBar *GaugeProgress = nullptr;
     QMenu *PopupMenue = nullptr;

@@ -1,8 +1,8 @@
 // The calendar panel on the first page.
 #include "Form1.h"
 #include "CalendarRules.h"
+#include "MonthGrid.h"
 
-#include <QCalendarWidget>
 #include <QPushButton>
 
 namespace {

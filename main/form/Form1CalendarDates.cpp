@@ -3,10 +3,10 @@
 #include "Form1.h"
 #include "CalendarRules.h"
 #include "LinePositions.h"
+#include "MonthGrid.h"
 #include "RichEdit.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
@@ -37,8 +37,8 @@ void TForm1::bindCalendar()
     connect(button("MonatRechts"), &QPushButton::clicked, this, [this] { MonatRechtsClick(); });
     connect(TimerMonatTime, &QTimer::timeout, this, &TForm1::TimerMonatTimeTimer);
     // A double click on a day, or Return on it.
-    connect(Calendar1, &QCalendarWidget::activated, this, [this] { Calendar1DblClick(Calendar1); });
-    connect(Calendar1, &QCalendarWidget::selectionChanged, this, &TForm1::calendarSelectionChanged);
+    connect(Calendar1, &platform::MonthGrid::activated, this, [this] { Calendar1DblClick(Calendar1); });
+    connect(Calendar1, &platform::MonthGrid::selectionChanged, this, &TForm1::calendarSelectionChanged);
     Calendar1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Calendar1, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { PopupCalendar->popup(Calendar1->mapToGlobal(pos)); });

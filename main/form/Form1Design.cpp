@@ -1,6 +1,7 @@
 // The window's design: every control with its name and its design values at 1280 x 1024.
 #include "Form1.h"
 #include "FieldLayout.h"
+#include "MonthGrid.h"
 #include "NoteFields.h"
 #include "RichEdit.h"
 #include "ScreenScaling.h"
@@ -8,7 +9,6 @@
 #include "SiteButtonDesign.h"
 #include "UxColorButton.h"
 
-#include <QCalendarWidget>
 #include <QLocale>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -155,18 +155,14 @@ void TForm1::buildDesign()
     scratch->hide();
 
     // Calendar panel on the first page, above the fields.
-    Calendar1 = new QCalendarWidget(pages[0]);
+    // It starts on the current date, with Monday first.
+    Calendar1 = new platform::MonthGrid(pages[0]);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
+    Calendar1->setAccessibleName(QStringLiteral("Calendar1"));
     Calendar1->setGeometry(798, 587, 171, 136);
-    Calendar1->setFirstDayOfWeek(Qt::Monday);
-    Calendar1->setNavigationBarVisible(false);
-    Calendar1->setVerticalHeaderFormat(QCalendarWidget::NoVerticalHeader);
     Calendar1->setFocusPolicy(Qt::NoFocus);
-    Calendar1->setSelectedDate(QDate::currentDate());
-    Calendar1->setHorizontalHeaderFormat(QCalendarWidget::ShortDayNames);
-    // German day names, as the rest of the window; the month steps have no year bound.
+    // German day names, as the rest of the window.
     Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
-    Calendar1->setDateRange(QDate(1, 1, 1), QDate(9999, 12, 31));
     Calendar1->setFont(pixelFont(st.FieldFontName, 11));
     fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
     auto button = [&](const QString &name, const QString &caption, const QRect &rect) {

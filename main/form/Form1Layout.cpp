@@ -5,7 +5,6 @@
 #include "RichEdit.h"
 
 #include <QAction>
-#include <QCalendarWidget>
 #include <QLineEdit>
 #include <QPushButton>
 

@@ -2,13 +2,13 @@
 #include "Form1.h"
 #include "ConfigFile.h"
 #include "HintStyle.h"
+#include "MonthGrid.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 
 #include <QApplication>
-#include <QCalendarWidget>
 #include <QDir>
 #include <QTimer>
 

@@ -1,13 +1,12 @@
 // The calendar panel: month and year steps, the caption, the time display, the date lines it
 // writes into the note fields and the toggle of the panel.
 #include "FormFixture.h"
+#include "MonthGrid.h"
 #include "SiteFile.h"
 
-#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QContextMenuEvent>
-#include <QCalendarWidget>
 #include <QMenu>
 #include <QPushButton>
 #include <QRegularExpression>
@@ -21,7 +20,7 @@ TForm1 *startWithSite(FormFixture &f)
     return f.start();
 }
 
-QCalendarWidget *calendar(TForm1 *form) { return form->control<QCalendarWidget>(QStringLiteral("Calendar1")); }
+platform::MonthGrid *calendar(TForm1 *form) { return form->control<platform::MonthGrid>(QStringLiteral("Calendar1")); }
 QPushButton *button(TForm1 *form, const char *name) { return form->control<QPushButton>(QLatin1String(name)); }
 QString caption(TForm1 *form) { return button(form, "Monat")->text(); }
 
@@ -50,7 +49,7 @@ private slots:
     void dateLineTargets();
     void toggle_data();
     void toggle();
-    void weekdayHeadersFitTheirCells();
+    void headersAndDaysFitTheirCells();
     void popupMenuOnTheGrid();
 };
 
@@ -119,8 +118,9 @@ void TestCalendar::dayOfAnotherMonthMovesTheCaption()
     QVERIFY(form);
     calendar(form)->setSelectedDate(QDate(2024, 3, 15));
     QCOMPARE(caption(form), QStringLiteral("März 2024"));
-    // A grey day of the next month, as a click selects it.
-    calendar(form)->setSelectedDate(QDate(2024, 4, 2));
+    // A grey day of the next month: March 2024's page ends with 1 to 7 April.
+    QTest::mouseClick(calendar(form), Qt::LeftButton, {}, calendar(form)->cellRect(5, 1).center());
+    QCOMPARE(calendar(form)->selectedDate(), QDate(2024, 4, 2));
     QCOMPARE(calendar(form)->monthShown(), 4);
     QCOMPARE(caption(form), QStringLiteral("April 2024"));
     QCOMPARE(form->st.MonthLabel, QStringLiteral("April "));
@@ -235,7 +235,8 @@ void TestCalendar::dateLineTargets()
     calendar(form)->setSelectedDate(QDate(2024, 12, 1));
     auto *field = form->control<platform::RichEdit>(target);
     if (origin == QLatin1String("grid")) {
-        emit calendar(form)->activated(QDate(2024, 12, 1));
+        // 1 December 2024 is a Sunday: the last cell of the first row.
+        QTest::mouseDClick(calendar(form), Qt::LeftButton, {}, calendar(form)->cellRect(0, 6).center());
     } else {
         if (origin == QLatin1String("MenueDatumeinfuegen"))
             form->control<QMenu>(QStringLiteral("PopupRichText"))
@@ -301,17 +302,19 @@ void TestCalendar::toggle()
     }
 }
 
-void TestCalendar::weekdayHeadersFitTheirCells()
+void TestCalendar::headersAndDaysFitTheirCells()
 {
     FormFixture f;
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
-    QCalendarWidget *grid = calendar(form);
+    platform::MonthGrid *grid = calendar(form);
     const QFontMetrics metrics(grid->font());
-    const int cell = grid->width() / 7;
-    for (int day = Qt::Monday; day <= Qt::Sunday; ++day) {
-        const QString name = grid->locale().dayName(day, QLocale::ShortFormat);
-        QVERIFY2(metrics.horizontalAdvance(name) + 4 <= cell, qPrintable(name));
+    for (int column = 0; column < 7; ++column) {
+        const QString name = grid->headerText(column);
+        QVERIFY2(metrics.horizontalAdvance(name) + 4 <= grid->headerRect(column).width(), qPrintable(name));
+        QVERIFY(metrics.height() <= grid->headerRect(column).height());
+        QVERIFY(metrics.horizontalAdvance(QStringLiteral("28")) + 4 <= grid->cellRect(0, column).width());
+        QVERIFY(metrics.height() <= grid->cellRect(0, column).height());
     }
 }
 
@@ -320,11 +323,11 @@ void TestCalendar::popupMenuOnTheGrid()
     FormFixture f;
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
-    // A right click on a day: the grid's own view passes the request on to the calendar.
-    auto *view = calendar(form)->findChild<QAbstractItemView *>();
-    QVERIFY(view);
-    QContextMenuEvent event(QContextMenuEvent::Mouse, QPoint(20, 40), view->viewport()->mapToGlobal(QPoint(20, 40)));
-    QApplication::sendEvent(view->viewport(), &event);
+    // A right click on a day of the grid.
+    platform::MonthGrid *grid = calendar(form);
+    const QPoint day = grid->cellRect(2, 3).center();
+    QContextMenuEvent event(QContextMenuEvent::Mouse, day, grid->mapToGlobal(day));
+    QApplication::sendEvent(grid, &event);
     auto *menu = form->control<QMenu>(QStringLiteral("PopupCalendar"));
     QTRY_VERIFY(menu->isVisible());
     QStringList captions;
