@@ -1,5 +1,6 @@
 // The program block of QIV: the main window stays hidden until its start timer shows it.
 #include "Form1.h"
+#include "HeapPages.h"
 
 #include <QApplication>
 #include <QFontDatabase>
@@ -8,6 +9,7 @@
 
 int main(int argc, char *argv[])
 {
+    platform::preferLargeHeapPages(std::size_t(64) << 20);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV"));
     QApplication::setQuitOnLastWindowClosed(false);
