@@ -3,6 +3,7 @@
 // Its handlers are split over several files by concern; the rules and formats they use live
 // in core/.
 
+#include "ControlIndex.h"
 #include "ProjektState.h"
 #include "SiteDiskCheck.h"
 #include "SiteSearch.h"
@@ -47,10 +48,7 @@ public:
     platform::RichEdit *de(int n) const;
     TUxColorButton *Site(int n) const;
     // An empty name matches no control (findChild would take it for any).
-    template <typename T> T *control(const QString &name) const
-    {
-        return name.isEmpty() ? nullptr : findChild<T *>(name);
-    }
+    template <typename T> T *control(const QString &name) const { return m_controls.find<T>(name); }
 
     // --- site store
     void Load(QObject *sender);
@@ -319,4 +317,5 @@ private:
     bool m_closing = false;
     // The calendar is being moved by its own operations, which write the caption themselves.
     bool m_movingCalendar = false;
+    ControlIndex m_controls {this};
 };

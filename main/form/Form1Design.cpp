@@ -103,13 +103,8 @@ void TForm1::buildDesign()
 
     const QColor stripShades[] = {QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0), QColor(0x90, 0x90, 0x90)};
     for (const fieldlayout::Strip &s : fieldlayout::strips()) {
-        auto *strip = new QLineEdit(pages[s.page]);
-        strip->setObjectName(QStringLiteral("Edit%1").arg(s.number));
-        strip->setGeometry(s.rect);
-        strip->setFrame(false);
-        strip->setEnabled(false);
-        strip->setFocusPolicy(Qt::NoFocus);
-        fillColour(strip, stripShades[s.number % 3]);
+        // A strip is a bare coloured face: it never holds text nor takes input.
+        panel(pages[s.page], QStringLiteral("Edit%1").arg(s.number), s.rect, stripShades[s.number % 3])->setEnabled(false);
     }
     const QRect panelsM[] = {{5, 100, 306, 250}, {334, 100, 306, 250}, {663, 100, 306, 250},
                              {5, 395, 476, 332}, {493, 395, 476, 332}};
@@ -177,7 +172,7 @@ void TForm1::buildDesign()
     button(QStringLiteral("MonatRechts"), QStringLiteral(">>"), {941, 564, 27, 25});
     button(QStringLiteral("Today"), QStringLiteral("T"), {945, 705, 22, 16})->raise();
     for (const char *name : {"Edit8", "Edit10"})
-        findChild<QWidget *>(QLatin1String(name))->raise();
+        control<QWidget>(QLatin1String(name))->raise();
     // The panel is shown in the design; a site's file may hide it.
     KalenderEin();
 
@@ -252,6 +247,8 @@ void TForm1::buildDesign()
     TimerDoubleClick = timer(this, QStringLiteral("TimerDoubleClick"), 1000);
     TimerMonatTime = timer(this, QStringLiteral("TimerMonatTime"), 3500);
 
+    m_controls.rememberAll();
     showDesignPictures();
     buildMenus();
+    m_controls.rememberAll();
 }

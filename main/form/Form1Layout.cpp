@@ -1,5 +1,6 @@
 // The two layout designs of a site, word wrap and the field font.
 #include "Form1.h"
+#include "UxColorButton.h"
 #include "ConfigFile.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
@@ -181,9 +182,9 @@ void TForm1::AttachFont()
     for (int n = 1; platform::RichEdit *field = de(n); ++n)
         apply(field);
     for (const char *name : {"Calendar1", "Today", "Monat"})
-        apply(findChild<QWidget *>(QLatin1String(name)));
-    for (int n = 1; QWidget *button = findChild<QWidget *>(QStringLiteral("Site%1").arg(n)); ++n)
+        apply(control<QWidget>(QLatin1String(name)));
+    for (int n = 1; TUxColorButton *button = Site(n); ++n)
         apply(button);
-    apply(findChild<QWidget *>(QStringLiteral("TabSet1")));
-    apply(findChild<QWidget *>(QStringLiteral("EditFind")));
+    apply(control<QWidget>(QStringLiteral("TabSet1")));
+    apply(control<QWidget>(QStringLiteral("EditFind")));
 }

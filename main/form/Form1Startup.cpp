@@ -1,5 +1,6 @@
 // Start-up: the window's creation handler and the one-shot start timer.
 #include "Form1.h"
+#include "FieldLayout.h"
 #include "ConfigFile.h"
 #include "HintStyle.h"
 #include "MonthGrid.h"
@@ -24,19 +25,22 @@ TForm1::~TForm1()
         qApp->removeEventFilter(this);
 }
 
+// The design's numbered controls: a number past the last one is missing without a search.
 platform::RichEdit *TForm1::Rich(int n) const
 {
-    return findChild<platform::RichEdit *>(QStringLiteral("Rich%1").arg(n));
+    const bool designed = n >= 1 && n <= fieldlayout::texts().size();
+    return designed ? control<platform::RichEdit>(QStringLiteral("Rich%1").arg(n)) : nullptr;
 }
 
 platform::RichEdit *TForm1::de(int n) const
 {
-    return findChild<platform::RichEdit *>(QStringLiteral("de%1").arg(n));
+    const bool designed = n >= 1 && n <= fieldlayout::headings().size();
+    return designed ? control<platform::RichEdit>(QStringLiteral("de%1").arg(n)) : nullptr;
 }
 
 TUxColorButton *TForm1::Site(int n) const
 {
-    return findChild<TUxColorButton *>(QStringLiteral("Site%1").arg(n));
+    return n >= 1 && n <= configfile::SiteCount ? control<TUxColorButton>(QStringLiteral("Site%1").arg(n)) : nullptr;
 }
 
 void TForm1::FormCreate()

@@ -81,11 +81,11 @@ const Text hints[] = {
 void TForm1::setGermanTexts()
 {
     for (const Text &t : captions) {
-        if (auto *action = findChild<QAction *>(QLatin1String(t.name)))
+        if (auto *action = control<QAction>(QLatin1String(t.name)))
             action->setText(QString::fromUtf8(t.text));
     }
     for (const Text &t : hints) {
-        if (auto *w = findChild<QWidget *>(QLatin1String(t.name)))
+        if (auto *w = control<QWidget>(QLatin1String(t.name)))
             w->setToolTip(QString::fromUtf8(t.text));
     }
     control<QPushButton>(QStringLiteral("Today"))->setText(QStringLiteral("H"));
