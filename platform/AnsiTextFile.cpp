@@ -2,6 +2,8 @@
 
 #include <QHash>
 
+#include <algorithm>
+#include <cstring>
 #include <optional>
 
 #include <iconv.h>
@@ -47,11 +49,34 @@ struct CodePage {
 
     QString decode(const char *bytes, qsizetype size) const
     {
-        QString out(size, Qt::Uninitialized);
+        // The code page is Latin-1 but for the bytes 0x80 to 0x9F: Qt's fast Latin-1 decoding
+        // does the bulk, and only a text with bytes above 0x7F is looked at again.
+        QString out = QString::fromLatin1(bytes, size);
+        if (!hasHighBytes(bytes, size))
+            return out;
         QChar *d = out.data();
-        for (qsizetype i = 0; i < size; ++i)
-            d[i] = QChar(toUnicode[uchar(bytes[i])]);
+        for (qsizetype i = 0; i < size; ++i) {
+            const uchar b = uchar(bytes[i]);
+            if (b >= 0x80 && b < 0xA0)
+                d[i] = QChar(toUnicode[b]);
+        }
         return out;
+    }
+
+    static bool hasHighBytes(const char *bytes, qsizetype size)
+    {
+        qsizetype i = 0;
+        for (; i + 8 <= size; i += 8) {
+            quint64 word;
+            std::memcpy(&word, bytes + i, 8);
+            if (word & 0x8080808080808080ULL)
+                return true;
+        }
+        for (; i < size; ++i) {
+            if (uchar(bytes[i]) >= 0x80)
+                return true;
+        }
+        return false;
     }
 
     void encodeInto(QByteArray &out, const QString &text) const
@@ -132,19 +157,20 @@ public:
         if (m_afterCr && n > 0 && p[0] == '\n')
             i = 1;
         m_afterCr = false;
+        m_nextLf = m_nextCr = -1;
         qsizetype start = i;
-        for (; i < n; ++i) {
-            const char c = p[i];
-            if (c != '\r' && c != '\n')
-                continue;
+        while (i < n) {
+            i = nextBreak(p, i, n);
+            if (i == n)
+                break;
             take(p + start, i - start);
-            if (c == '\r') {
+            if (p[i] == '\r') {
                 if (i + 1 == n)
                     m_afterCr = true;
                 else if (p[i + 1] == '\n')
                     ++i;
             }
-            start = i + 1;
+            start = ++i;
         }
         m_carry.append(p + start, n - start);
     }
@@ -158,6 +184,23 @@ public:
     }
 
 private:
+    // The first CR or LF at or after `from`, or `n`: the C library's byte search is many
+    // times faster than a loop over the bytes.
+    qsizetype nextBreak(const char *p, qsizetype from, qsizetype n)
+    {
+        if (m_nextLf < from)
+            m_nextLf = find(p, '\n', from, n);
+        if (m_nextCr < from)
+            m_nextCr = find(p, '\r', from, n);
+        return std::min(m_nextLf, m_nextCr);
+    }
+
+    static qsizetype find(const char *p, char c, qsizetype from, qsizetype n)
+    {
+        const void *hit = std::memchr(p + from, c, size_t(n - from));
+        return hit ? static_cast<const char *>(hit) - p : n;
+    }
+
     void take(const char *p, qsizetype n)
     {
         if (m_carry.isEmpty()) {
@@ -170,6 +213,9 @@ private:
     }
 
     const CodePage &m_page = codePage();
+    // Where the search found the next LF and CR in the current piece.
+    qsizetype m_nextLf = -1;
+    qsizetype m_nextCr = -1;
     QStringList m_lines;
     QByteArray m_carry;
     bool m_afterCr = false;

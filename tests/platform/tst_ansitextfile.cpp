@@ -34,6 +34,11 @@ void TestAnsiTextFile::splitsLinesAtEveryEnding_data()
     QTest::newRow("no last end") << QByteArray("a\r\nb") << QStringList{"a", "b"};
     QTest::newRow("empty lines") << QByteArray("\r\n\r\nx\r\n") << QStringList{"", "", "x"};
     QTest::newRow("lf cr is two ends") << QByteArray("a\n\rb") << QStringList{"a", "", "b"};
+    QTest::newRow("mixed ends") << QByteArray("one\rtwo\r\nthree\nfour\r\rfive")
+                                << QStringList{"one", "two", "three", "four", "", "five"};
+    // Code page bytes anywhere in a line, also past the first eight.
+    QTest::newRow("euro late in a line") << QByteArray("abcdefghijk\x80\r\nplain text line\r\n\x84x")
+                                         << QStringList{QStringLiteral("abcdefghijk€"), "plain text line", "„x"};
     // Files are read in pieces of 1 MiB: line ends and lines that span pieces.
     const qsizetype piece = qsizetype(1) << 20;
     const QByteArray filler(piece - 1, 'a');
