@@ -194,7 +194,9 @@ PictureRead readPictureFile(const QString &path, qint64 maxPixels)
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return refused(PictureStatus::Damaged, file.errorString());
-    const QByteArray bytes = file.read(MaxFileBytes + 1);
+    // As much as the file holds: a buffer of the largest allowed size for every small
+    // picture would cost more than decoding it.
+    const QByteArray bytes = file.read(std::min(file.size(), MaxFileBytes) + 1);
     const QString suffix = info.suffix().toLower();
     if (suffix == QLatin1String("jpg") || suffix == QLatin1String("jpeg"))
         return decodeJpeg(bytes, maxPixels);
