@@ -24,6 +24,17 @@ Known knownAs(const QString &path, const QStringList &lines)
     return known;
 }
 
+std::future<Known> knownAsLater(const QString &path, const QStringList &lines)
+{
+    Known known;
+    known.valid = true;
+    known.stamp = platform::fileStamp(path);
+    return std::async(std::launch::async, [known, lines]() mutable {
+        known.hash = linesHash(lines);
+        return known;
+    });
+}
+
 bool changedSince(const QString &path, Known &known)
 {
     if (!known.valid)

@@ -8,6 +8,8 @@
 #include <QString>
 #include <QStringList>
 
+#include <future>
+
 namespace sitedisk {
 
 // What this instance knows of a site file.
@@ -21,6 +23,11 @@ quint64 linesHash(const QStringList &lines);
 
 // The file as it is now, holding these lines (just read from it or just written to it).
 Known knownAs(const QString &path, const QStringList &lines);
+
+// As knownAs, with the stamp taken now and the lines' hash worked out on a thread of its own:
+// on a big site the hash costs as much as showing the text, and it is first needed when the
+// file is next compared.
+std::future<Known> knownAsLater(const QString &path, const QStringList &lines);
 
 // True when the file holds other lines than known, or has come into being since. A file that
 // is gone holds nothing of anyone's and counts as unchanged; so does a file whose stamp moved

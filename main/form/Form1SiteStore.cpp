@@ -44,7 +44,10 @@ void TForm1::Load(QObject *sender)
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
     st.UntrackedChanges = false;
-    m_siteOnDisk = read.status == platform::ReadStatus::Ok ? sitedisk::knownAs(fileName, read.lines) : sitedisk::Known();
+    m_siteOnDisk = sitedisk::Known();
+    std::future<sitedisk::Known> known;
+    if (read.status == platform::ReadStatus::Ok)
+        known = sitedisk::knownAsLater(fileName, read.lines);
     if (read.status == platform::ReadStatus::Missing) {
         // A first start keeps the names that the new configuration gave the sites, and a
         // default site still under its default name keeps it when first opened later.
@@ -136,6 +139,8 @@ void TForm1::Load(QObject *sender)
         st.Modified = false;
         setSaveButtonShown(false);
     }
+    if (known.valid())
+        m_siteOnDisk = known.get();
     TimerSaveImage->start();
     st.Loading = false;
     Notebook1->show();

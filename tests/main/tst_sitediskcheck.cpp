@@ -75,7 +75,13 @@ void TestSiteDiskCheck::changes()
     if (existsAtLoad)
         write(path, loaded);
     sitedisk::Known known = sitedisk::knownAs(path, existsAtLoad ? loaded : QStringList());
+    // The same knowledge with the hash worked out on the side: its stamp is the one before the
+    // change, however late the hash is done.
+    std::future<sitedisk::Known> later = sitedisk::knownAsLater(path, existsAtLoad ? loaded : QStringList());
     change(path);
+    sitedisk::Known fromLater = later.get();
+    QCOMPARE(fromLater.hash, known.hash);
+    QCOMPARE(sitedisk::changedSince(path, fromLater), changed);
     QCOMPARE(sitedisk::changedSince(path, known), changed);
     // Asking again gives the same answer: an unchanged file has taken its new stamp.
     QCOMPARE(sitedisk::changedSince(path, known), changed);
