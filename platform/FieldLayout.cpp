@@ -374,6 +374,10 @@ void FieldLayout::draw(QPainter *painter, const PaintContext &context)
     for (ensureLaidOut(first); sharesRow(first) && first.previous().isValid(); ensureLaidOut(first))
         first = first.previous();
     for (QTextBlock block = first; block.isValid(); block = block.next()) {
+        // The paragraphs above are laid out, so where this one starts is known: one below the
+        // visible part is not laid out only to find that.
+        if (document()->documentMargin() + top(block.blockNumber()) > clip.bottom())
+            break;
         const QRectF rect = blockBoundingRect(block);
         if (rect.top() > clip.bottom())
             break;
