@@ -1,5 +1,6 @@
 // Times a backup of Config.QIV and 20 site files of 1 MB each: the copies alone, and the
 // whole call of the export, whose dialog closes one second after the copies by design.
+#include "HeapPages.h"
 #include "BackupSet.h"
 #include "BenchReport.h"
 #include "BoundaryText.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char **argv)
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     QTemporaryDir root;

@@ -2,6 +2,7 @@
 // site of 120,000 lines, a field of 1,000,000 lines and an empty site; the Load of the
 // 1,000,000 lines; keystrokes in the long line and in a field of 5,000 lines. The start of the
 // built program beside a bare Qt window is timed by bench_startup.sh.
+#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
@@ -103,6 +104,8 @@ void ratio(const char *what, double a, double b)
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     // "--write-site KIND FILE" only writes the site file of a case (empty, big or long), for
     // the start-up benchmark that runs the built program.
     if (argc == 4 && QByteArray(argv[1]) == "--write-site") {

@@ -1,5 +1,6 @@
 // Times the configuration dialog through the main window: from F2 to the dialog shown, and
 // from Esc in the dialog to the window ready again after its plain reload.
+#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
@@ -17,6 +18,8 @@
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     QApplication app(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV"));
     QTemporaryDir folder;

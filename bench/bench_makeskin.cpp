@@ -1,5 +1,6 @@
 // Times MakeSkin with the delivered skin, and the start-up to the shown window with and
 // without a skin in the configuration.
+#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
@@ -32,6 +33,8 @@ double startUp(const QString &folder, const QString &skinDir)
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     QApplication app(argc, argv);
     BenchProgramFolder folder;
     const QString skin = QStringLiteral(QIV_SKINS_DIR "/Ozean");

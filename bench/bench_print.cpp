@@ -1,5 +1,6 @@
 // How long the print preview of a site of 120,000 lines takes to open: from the call of the
 // export until its dialog is up with the preview filled.
+#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
 #include "PrintCall.h"
@@ -12,6 +13,8 @@
 
 int main(int argc, char **argv)
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication app(argc, argv);
     platform::setScreenSizeForTest(QSize(1280, 1024));

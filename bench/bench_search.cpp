@@ -1,6 +1,7 @@
 // Times a search pass that finds nothing over 20 site files of about 1 MB each: every file
 // is read once and scanned, no site is loaded into fields. Then the same through the main
 // window: a pass with its only hit in the last site, which loads only that site.
+#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
 #include "SiteFile.h"
@@ -64,6 +65,8 @@ private:
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     QApplication app(argc, argv);
     QTemporaryDir folder;
     const QString dir = folder.path() + QLatin1Char('/');

@@ -1,5 +1,6 @@
 // Times loading and saving a large site, and the start-up to the shown window.
 // A site of 24 text fields with 5,000 lines of 60 characters each (120,000 lines).
+#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
@@ -28,6 +29,8 @@ QStringList bigSite()
 
 int main(int argc, char *argv[])
 {
+    // The heap as the program prepares it.
+    platform::prepareHeap(platform::HeapReserve);
     QApplication app(argc, argv);
     BenchProgramFolder folder;
     writeBenchConfig(folder.path(), {"Big", "Two"});

@@ -9,7 +9,7 @@
 
 int main(int argc, char *argv[])
 {
-    platform::preferLargeHeapPages(std::size_t(64) << 20);
+    platform::prepareHeap(platform::HeapReserve);
     QApplication application(argc, argv);
     QApplication::setApplicationName(QStringLiteral("QIV"));
     QApplication::setQuitOnLastWindowClosed(false);

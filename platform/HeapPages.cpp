@@ -37,15 +37,15 @@ std::uintptr_t largePageSize()
 
 } // namespace
 
-void preferLargeHeapPages(std::size_t reserve)
+void prepareHeap(std::size_t reserve)
 {
-    if (largePageMode() != "madvise")
-        return;
-    const std::uintptr_t page = largePageSize();
     // An allocator of its own (a sanitiser's, say) has no heap statistics and no heap to grow.
-    if (page == 0 || mallinfo2().arena == 0)
+    if (mallinfo2().arena == 0)
         return;
     mallopt(M_TOP_PAD, int(reserve));
+    const std::uintptr_t page = largePageMode() == "madvise" ? largePageSize() : 0;
+    if (page == 0)
+        return;
 
     // Growing the heap once, by the pad, through the allocator itself: blocks small enough
     // to come from the heap until its end moves, then all of them back.

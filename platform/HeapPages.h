@@ -1,15 +1,20 @@
 #pragma once
-// Where the system hands out large memory pages only on request, asks for them for the
-// program's heap: a big site is tens of thousands of small strings, and on some systems the
-// first touch of each small page costs more than building the strings.
+// The program's heap for big sites. A big site is tens of thousands of small strings, read,
+// hashed and put into fields: the heap keeps room at its top so that memory given back is not
+// returned to the system only to be asked for again at the next file (every new page costs a
+// fault, and on some systems a fault costs more than the string), and where the system hands
+// out large pages only on request, it asks for them there.
 
 #include <cstddef>
 
 namespace platform {
 
-// Grows the heap by `reserve` bytes now and keeps that much free at its top, and asks for
-// large pages there. Does nothing where the allocator does not use the heap this way or the
-// system gives no large pages. Call once, at the start, before other threads run.
-void preferLargeHeapPages(std::size_t reserve);
+// What the program keeps free at the heap's top: a site of 120,000 lines fits in it.
+inline constexpr std::size_t HeapReserve = std::size_t(64) << 20;
+
+// Keeps `reserve` bytes free at the heap's top once it has grown, grows it by that much now,
+// and asks for large pages in it. Parts that the allocator or the system does not support are
+// left out. Call once, at the start, before other threads run.
+void prepareHeap(std::size_t reserve);
 
 } // namespace platform
