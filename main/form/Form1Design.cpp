@@ -180,11 +180,12 @@ void TForm1::buildDesign()
     TabSet1 = new platform::TabSet(this);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setGeometry(screenscaling::design::TabSet1);
+    // The tabs first, then their look and font: each change measures all tabs again.
+    for (int i = 0; i < 6; ++i)
+        TabSet1->addTab(QStringLiteral(" - "));
     TabSet1->setFont(pixelFont(QStringLiteral("Arial Narrow"), 23));
     TabSet1->setStyleSheet(QStringLiteral("QTabBar::tab { background: white; color: black; padding: 2px 12px; }"
                                           "QTabBar::tab:selected { background: silver; }"));
-    for (int i = 0; i < 6; ++i)
-        TabSet1->addTab(QStringLiteral(" - "));
     TabSet1->setTabIndex(0);
     ScrollBar1 = new QScrollBar(Qt::Horizontal, this);
     ScrollBar1->setObjectName(QStringLiteral("ScrollBar1"));
