@@ -2,7 +2,7 @@
 # Times the start of the built QIV as a user meets it, side by side with a bare Qt window
 # started the same way (bench_windowwatch): to the mapped window, and to a quiet program (no
 # more CPU time for 300 ms), for an empty site, a site of 120,000 lines and a site holding one line of 1,000,000
-# characters; seven runs each. A desktop has a session bus, and without one Qt's tray and
+# characters; eleven runs each, taking turns. A desktop has a session bus, and without one Qt's tray and
 # theme lookups wait on a bus that never comes, so run it inside one:
 #   dbus-run-session -- xvfb-run -a -s "-screen 0 1280x1024x24" \
 #     sh bench/bench_startup.sh build/QIV build/bench/bench_barewindow build/bench/bench_bignotes
@@ -18,25 +18,40 @@ watch=$(dirname "$bare")/bench_windowwatch
 
 median() { tr ' ' '\n' | grep . | sort -n | awk '{ v[NR] = $1 } END { print v[int((NR + 1) / 2)] }'; }
 
-measure() {
-  label=$1; shift
-  shown=""; quiet=""
-  for run in 1 2 3 4 5 6 7; do
-    times=$("$watch" "$@") || fail "no window of $*"
-    shown="$shown ${times% *}"
-    quiet="$quiet ${times#* }"
+# A program folder of its own for each kind of site, all set up before the first run.
+kinds="empty big long"
+for kind in $kinds; do
+  mkdir "$folder/$kind"
+  for part in "$folder"/*; do
+    case "$(basename "$part")" in empty|big|long) ;; *) cp -a "$part" "$folder/$kind/" ;; esac
   done
-  echo "$label: shown (ms):$shown   median $(echo "$shown" | median)"
-  echo "$label: quiet (ms):$quiet   median $(echo "$quiet" | median)"
-  eval "${label%% *}_shown=$(echo "$shown" | median)"
-  eval "${label%% *}_quiet=$(echo "$quiet" | median)"
-}
-
-measure "bare window" Bare "$bare"
-for kind in empty big long; do
-  "$writer" --write-site "$kind" "$folder/01 Site.QIV"
-  measure "$kind site" QIV "$folder/QIV.Exe"
+  "$writer" --write-site "$kind" "$folder/$kind/01 Site.QIV"
 done
+
+# The runs take turns, so that the machine's ups and downs fall on every case alike.
+runs=11
+bare_shown=""; bare_quiet=""
+for kind in $kinds; do eval "${kind}_shown=''; ${kind}_quiet=''"; done
+for run in $(seq $runs); do
+  times=$("$watch" Bare "$bare") || fail "no window of $bare"
+  bare_shown="$bare_shown ${times% *}"; bare_quiet="$bare_quiet ${times#* }"
+  for kind in $kinds; do
+    times=$("$watch" QIV "$folder/$kind/QIV.Exe") || fail "no window of QIV with the $kind site"
+    eval "${kind}_shown=\"\$${kind}_shown ${times% *}\"; ${kind}_quiet=\"\$${kind}_quiet ${times#* }\""
+  done
+done
+
+report() {
+  eval "shown=\$$1_shown; quiet=\$$1_quiet"
+  echo "$2: shown (ms):$shown   median $(echo "$shown" | median)"
+  echo "$2: quiet (ms):$quiet   median $(echo "$quiet" | median)"
+  eval "$1_shown_median=$(echo "$shown" | median); $1_quiet_median=$(echo "$quiet" | median)"
+}
+report bare "bare window"
+report empty "empty site"
+report big "big site"
+report long "long site"
 ratio() { awk "BEGIN { printf \"%.2f\", $1 / $2 }"; }
-echo "empty site shown / bare window shown: $(ratio "$empty_shown" "$bare_shown")"
-echo "line of 1,000,000 characters quiet / 120,000 lines quiet: $(ratio "$long_quiet" "$big_quiet")"
+echo "empty site shown / bare window shown: $(ratio "$empty_shown_median" "$bare_shown_median")"
+echo "empty site quiet / bare window quiet: $(ratio "$empty_quiet_median" "$bare_quiet_median")"
+echo "line of 1,000,000 characters quiet / 120,000 lines quiet: $(ratio "$long_quiet_median" "$big_quiet_median")"
