@@ -60,10 +60,24 @@ void scaleChildren(QWidget *parent, int m, int d)
 void setCellHeight(QWidget *w, int cellHeight)
 {
     QFont font = w->font();
-    int pixels = qMax(1, cellHeight);
+    const auto heightAt = [&font](int pixels) {
+        font.setPixelSize(pixels);
+        return QFontMetrics(font).height();
+    };
+    // Every size measured loads a font of its own. The line height grows in step with the
+    // pixel size, so the size that fits the cell is guessed from one measurement, and a
+    // step or two from the guess find the largest that fits.
+    const int cell = qMax(1, cellHeight);
+    int pixels = cell;
+    const int full = heightAt(cell);
+    if (full > cellHeight) {
+        pixels = qBound(1, cell * cell / full, cell - 1);
+        while (pixels + 1 < cell && heightAt(pixels + 1) <= cellHeight)
+            ++pixels;
+        while (pixels > 1 && heightAt(pixels) > cellHeight)
+            --pixels;
+    }
     font.setPixelSize(pixels);
-    while (pixels > 1 && QFontMetrics(font).height() > cellHeight)
-        font.setPixelSize(--pixels);
     w->setFont(font);
 }
 

@@ -74,6 +74,14 @@ void TestZoom::windowFollowsTheLayout()
     QCOMPARE(form->maximumSize().height(), l.maximum.height());
     QCOMPARE(geometryOf(form, "Notebook1"), s.notebook);
     QCOMPARE(geometryOf(form, "TabSet1"), s.tabSet);
+    // The tabs' font: the largest pixel size whose line height fits the cell.
+    QFont tabFont = form->control<QWidget>(QStringLiteral("TabSet1"))->font();
+    const int cell = l.tabSetFontCellHeight;
+    QVERIFY(QFontMetrics(tabFont).height() <= cell || tabFont.pixelSize() == 1);
+    if (tabFont.pixelSize() < cell) {
+        tabFont.setPixelSize(tabFont.pixelSize() + 1);
+        QVERIFY(QFontMetrics(tabFont).height() > cell);
+    }
     QCOMPARE(geometryOf(form, "ScrollBar1"), s.scrollBar);
     QCOMPARE(geometryOf(form, "SitePanel").topLeft(), s.sitePanel.topLeft());
     QCOMPARE(geometryOf(form, "EditFind"), s.editFind);
