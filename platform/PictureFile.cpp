@@ -7,14 +7,11 @@
 #include <QImageReader>
 
 #include <algorithm>
-#include <atomic>
 #include <csetjmp>
 #include <cstdio>
 #include <cstring>
 #include <jerror.h>
 #include <jpeglib.h>
-#include <thread>
-#include <vector>
 
 namespace platform {
 
@@ -203,27 +200,6 @@ PictureRead readPictureFile(const QString &path, qint64 maxPixels)
     if (suffix == QLatin1String("bmp"))
         return decodeBitmap(bytes, maxPixels);
     return refused(PictureStatus::Damaged, QStringLiteral("unknown picture type"));
-}
-
-QList<PictureRead> readPictureFiles(const QStringList &paths, qint64 maxPixels)
-{
-    QList<PictureRead> reads(paths.size());
-    std::atomic<qsizetype> next {0};
-    auto work = [&] {
-        for (qsizetype i = next++; i < paths.size(); i = next++)
-            reads[i] = readPictureFile(paths.at(i), maxPixels);
-    };
-    // A skin is a couple of dozen small pictures: decoding them one after the other is a
-    // noticeable part of the start, and they do not depend on each other.
-    const qsizetype cores = std::max(1u, std::thread::hardware_concurrency());
-    const qsizetype helpers = std::min<qsizetype>({paths.size() - 1, cores - 1, 3});
-    std::vector<std::thread> threads;
-    for (qsizetype t = 0; t < helpers; ++t)
-        threads.emplace_back(work);
-    work();
-    for (std::thread &t : threads)
-        t.join();
-    return reads;
 }
 
 QByteArray encodeJpeg(const QImage &image, int quality)

@@ -4,9 +4,7 @@
 
 #include <QByteArray>
 #include <QImage>
-#include <QList>
 #include <QString>
-#include <QStringList>
 
 namespace platform {
 
@@ -29,10 +27,6 @@ PictureRead decodeBitmap(const QByteArray &bytes, qint64 maxPixels);
 // Reads a regular file and decodes it by its extension, ignoring case: ".jpg" and ".jpeg" as
 // JPEG, ".bmp" as Windows bitmap; any other extension is refused as damaged.
 PictureRead readPictureFile(const QString &path, qint64 maxPixels = pictureLimit());
-
-// Reads several picture files side by side, each as readPictureFile does; the results keep
-// the order of the paths.
-QList<PictureRead> readPictureFiles(const QStringList &paths, qint64 maxPixels = pictureLimit());
 
 // Baseline JPEG of the picture's colours (alpha dropped); empty when the picture is.
 QByteArray encodeJpeg(const QImage &image, int quality = 92);

@@ -39,21 +39,16 @@ void TForm1::showSkinPicture(const skinfiles::SkinFile &file, const QImage &imag
 
 void TForm1::showDesignPictures()
 {
-    QList<const skinfiles::SkinFile *> files;
-    QStringList paths;
     for (const skinfiles::Group &group : skinfiles::groups()) {
         for (const skinfiles::SkinFile &file : group.files) {
             // Until a skin gives them one, the site buttons have no face.
             if (file.display == skinfiles::Display::ButtonFace)
                 continue;
-            files << &file;
-            paths << QStringLiteral(":/design/") + file.file;
+            const platform::PictureRead read =
+                platform::readPictureFile(QStringLiteral(":/design/") + file.file, platform::pictureLimit());
+            if (read.ok())
+                showSkinPicture(file, read.image);
         }
-    }
-    const QList<platform::PictureRead> reads = platform::readPictureFiles(paths);
-    for (qsizetype i = 0; i < files.size(); ++i) {
-        if (reads.at(i).ok())
-            showSkinPicture(*files.at(i), reads.at(i).image);
     }
 }
 
@@ -62,23 +57,14 @@ void TForm1::MakeSkin()
     Log(QStringLiteral("(Make Skin)"));
     const QString folder = st.SkinDir + QLatin1Char('/');
     Log(QStringLiteral("Skin: )") + folder);
-    QStringList paths;
-    for (const skinfiles::Group &group : skinfiles::groups()) {
-        for (const skinfiles::SkinFile &file : group.files)
-            paths << folder + file.file;
-    }
-    const QList<platform::PictureRead> reads = platform::readPictureFiles(paths);
-    qsizetype at = 0;
     for (const skinfiles::Group &group : skinfiles::groups()) {
         // A group stops at its first picture that does not load; what it loaded before stays.
         bool loaded = true;
         for (const skinfiles::SkinFile &file : group.files) {
-            const platform::PictureRead &read = reads.at(at++);
-            if (!loaded)
-                continue;
+            const platform::PictureRead read = platform::readPictureFile(folder + file.file);
             if (!read.ok()) {
                 loaded = false;
-                continue;
+                break;
             }
             showSkinPicture(file, read.image);
         }

@@ -73,7 +73,6 @@ private slots:
     void jpegKeepsItsColours();
     void readsFilesByExtension_data();
     void readsFilesByExtension();
-    void readsManyFilesInTheirOrder();
 };
 
 using platform::PictureStatus;
@@ -171,43 +170,6 @@ void TestPictureFile::readsFilesByExtension()
         file.write(bytes);
     }
     QCOMPARE(platform::readPictureFile(path, Screen).status, status);
-}
-
-// The pictures are decoded side by side; each result must still belong to its own path.
-void TestPictureFile::readsManyFilesInTheirOrder()
-{
-    QTemporaryDir dir;
-    QStringList paths;
-    QList<PictureStatus> statuses;
-    QList<QSize> sizes;
-    for (int i = 0; i < 40; ++i) {
-        const QString path = dir.filePath(QStringLiteral("p%1.JPG").arg(i));
-        paths << path;
-        if (i % 7 == 3) { // missing
-            statuses << PictureStatus::Missing;
-            sizes << QSize();
-            continue;
-        }
-        QFile file(path);
-        QVERIFY(file.open(QIODevice::WriteOnly));
-        if (i % 5 == 4) {
-            file.write(bitmap(4, 4)); // a bitmap under a JPEG name
-            statuses << PictureStatus::Damaged;
-            sizes << QSize();
-        } else {
-            file.write(jpeg(8 + i, 3 + i));
-            statuses << PictureStatus::Ok;
-            sizes << QSize(8 + i, 3 + i);
-        }
-    }
-    const QList<platform::PictureRead> reads = platform::readPictureFiles(paths, Screen);
-    QCOMPARE(reads.size(), paths.size());
-    for (int i = 0; i < paths.size(); ++i) {
-        QCOMPARE(reads.at(i).status, statuses.at(i));
-        if (reads.at(i).ok())
-            QCOMPARE(reads.at(i).image.size(), sizes.at(i));
-    }
-    QVERIFY(platform::readPictureFiles({}, Screen).isEmpty());
 }
 
 QTEST_MAIN(TestPictureFile)
