@@ -1,9 +1,9 @@
 // Times a backup of Config.QIV and 20 site files of 1 MB each: the copies alone, and the
 // whole call of the export, whose dialog closes one second after the copies by design.
-#include "HeapPages.h"
 #include "BackupSet.h"
 #include "BenchReport.h"
 #include "BoundaryText.h"
+#include "HeapPages.h"
 
 #include <QApplication>
 #include <QDir>

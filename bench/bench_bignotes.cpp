@@ -2,12 +2,12 @@
 // site of 120,000 lines, a field of 1,000,000 lines and an empty site; the Load of the
 // 1,000,000 lines; keystrokes in the long line and in a field of 5,000 lines. The start of the
 // built program beside a bare Qt window is timed by bench_startup.sh.
-#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
 #include "BenchSites.h"
+#include "HeapPages.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
 

@@ -1,10 +1,10 @@
 // Times the configuration dialog through the main window: from F2 to the dialog shown, and
 // from Esc in the dialog to the window ready again after its plain reload.
-#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
 #include "Form1.h"
+#include "HeapPages.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"
 #include "SiteFile.h"

@@ -1,11 +1,11 @@
 // Times MakeSkin with the delivered skin, and the start-up to the shown window with and
 // without a skin in the configuration.
-#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
 #include "ConfigFile.h"
+#include "HeapPages.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 

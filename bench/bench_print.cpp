@@ -1,8 +1,8 @@
 // How long the print preview of a site of 120,000 lines takes to open: from the call of the
 // export until its dialog is up with the preview filled.
-#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
+#include "HeapPages.h"
 #include "PrintCall.h"
 #include "ProgramFolder.h"
 #include "SiteLines.h"

@@ -1,9 +1,9 @@
 // Times a search pass that finds nothing over 20 site files of about 1 MB each: every file
 // is read once and scanned, no site is loaded into fields. Then the same through the main
 // window: a pass with its only hit in the last site, which loads only that site.
-#include "HeapPages.h"
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
+#include "HeapPages.h"
 #include "SiteFile.h"
 #include "SiteSearch.h"
 

@@ -1,11 +1,11 @@
 // Times loading and saving a large site, and the start-up to the shown window.
 // A site of 24 text fields with 5,000 lines of 60 characters each (120,000 lines).
-#include "HeapPages.h"
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "BenchConfig.h"
 #include "BenchReport.h"
 #include "BenchSites.h"
+#include "HeapPages.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RichEdit.h"

@@ -1,6 +1,6 @@
 #include "RichEdit.h"
 
-#include "FieldLayout.h"
+#include "FieldTextLayout.h"
 #include "LineChunks.h"
 
 #include <QApplication>
@@ -52,7 +52,7 @@ QStringList linesOfRawText(const QString &raw)
 
 RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
 {
-    document()->setDocumentLayout(new FieldLayout(document()));
+    document()->setDocumentLayout(new FieldTextLayout(document()));
     setAcceptRichText(false);
     setTabChangesFocus(false);
     // Each paragraph's line count holds its stored lines, so that positions counted in lines
@@ -154,9 +154,11 @@ void RichEdit::appendLines(const QStringList &more)
         return;
     }
     // Inserted behind the last line as one undo step; the caret and the history stay.
-    const QString raw = storedText();
+    // Only the end of the text is read to see whether it ends with a break.
+    const int characters = document()->characterCount() - 1;
+    const QString tail = characters > 0 ? textBetween(characters - 1, characters) : QString();
     QString text = added.join(QLatin1Char('\n'));
-    if (!raw.isEmpty() && !isBreak(raw.back()))
+    if (characters > 0 && (tail.isEmpty() || !isBreak(tail.back())))
         text.prepend(QLatin1Char('\n'));
     if (!added.isEmpty() && added.last().isEmpty())
         text += QLatin1Char('\n');
@@ -203,13 +205,10 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
 
 qsizetype RichEdit::textLength() const
 {
-    const QString raw = storedText();
-    qsizetype breaks = 0;
-    for (QChar c : raw) {
-        if (isBreak(c))
-            ++breaks;
-    }
-    return raw.size() + breaks;
+    // The end's position as positions are counted: the paragraphs' line counts hold the
+    // breaks, so the text before the last paragraph is never read.
+    materialize();
+    return toWindowsPosition(document()->characterCount() - 1);
 }
 
 void RichEdit::setWordWrap(bool wrap)

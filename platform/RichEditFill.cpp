@@ -7,7 +7,7 @@
 // its line separators, plus two when a line break, not a piece of the same line, follows it.
 #include "RichEdit.h"
 
-#include "FieldLayout.h"
+#include "FieldTextLayout.h"
 #include "LineChunks.h"
 
 #include <QTextBlock>
@@ -108,7 +108,7 @@ void RichEdit::fill(const QStringList &lines)
     m_filling = false;
     // Putting the caret back at the start asks where it stood, at the far end of the new text;
     // that answer is not needed and would lay out a long line's pieces up to there.
-    auto *fieldLayout = qobject_cast<FieldLayout *>(doc->documentLayout());
+    auto *fieldLayout = qobject_cast<FieldTextLayout *>(doc->documentLayout());
     if (fieldLayout)
         fieldLayout->holdLayout(true);
     setTextCursor(QTextCursor(doc));

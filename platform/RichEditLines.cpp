@@ -1,6 +1,6 @@
 #include "RichEdit.h"
 
-#include "FieldLayout.h"
+#include "FieldTextLayout.h"
 #include "LineChunks.h"
 
 #include <QApplication>
@@ -243,7 +243,7 @@ int RichEdit::displayLineCount() const { return displayLines().size(); }
 
 bool RichEdit::sharesRowWithPrevious(const QTextBlock &block) const
 {
-    const auto *layout = qobject_cast<const FieldLayout *>(document()->documentLayout());
+    const auto *layout = qobject_cast<const FieldTextLayout *>(document()->documentLayout());
     return layout && layout->continuesRow(block);
 }
 

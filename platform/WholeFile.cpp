@@ -145,22 +145,58 @@ int createTemporary(const QByteArray &target, QByteArray *tempName, int *code)
     return -1;
 }
 
+// Reads until the buffer is full or the file ends: the bytes read, or -1 with the reason.
+qsizetype readInto(int fd, char *into, qsizetype size, QString *error)
+{
+    qsizetype filled = 0;
+    while (filled < size) {
+        const ssize_t n = ::read(fd, into + filled, size_t(size - filled));
+        if (n < 0) {
+            if (errno == EINTR)
+                continue;
+            if (error)
+                *error = systemError(errno);
+            return -1;
+        }
+        if (n == 0)
+            break;
+        filled += n;
+    }
+    return filled;
+}
+
+qsizetype sizeOf(int fd)
+{
+    struct stat info {};
+    return ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
+}
+
 } // namespace
 
 BytesRead readFileBytes(const QString &path)
 {
     BytesRead result;
-    qsizetype size = 0;
-    result.status = readFilePieces(
-        path,
-        [&](const char *piece, qsizetype n) {
-            if (result.bytes.isEmpty())
-                result.bytes.reserve(size);
-            result.bytes.append(piece, n);
-        },
-        &result.error, &size);
-    if (result.status != ReadStatus::Ok)
-        result.bytes.clear();
+    const int fd = openRegular(path, &result.status, &result.error);
+    if (fd < 0)
+        return result;
+    // Straight into the result; a file that grows while it is read gets more room.
+    QByteArray bytes(sizeOf(fd) + 1, Qt::Uninitialized);
+    qsizetype filled = 0;
+    for (;;) {
+        const qsizetype n = readInto(fd, bytes.data() + filled, bytes.size() - filled, &result.error);
+        if (n < 0) {
+            ::close(fd);
+            result.status = ReadStatus::Unreadable;
+            return result;
+        }
+        filled += n;
+        if (filled < bytes.size())
+            break;
+        bytes.resize(bytes.size() + 64 * 1024);
+    }
+    ::close(fd);
+    bytes.truncate(filled);
+    result.bytes = std::move(bytes);
     return result;
 }
 
@@ -171,26 +207,22 @@ ReadStatus readFilePieces(const QString &path, const std::function<void(const ch
     const int fd = openRegular(path, &status, error);
     if (fd < 0)
         return status;
-    struct stat info {};
-    const qsizetype size = ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
+    const qsizetype size = sizeOf(fd);
     if (sizeHint)
         *sizeHint = size;
-    // A small file gets a buffer of its own size; the end is found by a read that gets nothing.
-    const qsizetype PieceSize = qBound<qsizetype>(4096, size + 1, qsizetype(1) << 20);
-    QByteArray buffer(PieceSize, Qt::Uninitialized);
+    // A small file gets a buffer of its own size; a piece that is not full is the last.
+    const qsizetype pieceSize = qBound<qsizetype>(4096, size + 1, qsizetype(1) << 20);
+    QByteArray buffer(pieceSize, Qt::Uninitialized);
     for (;;) {
-        const ssize_t n = ::read(fd, buffer.data(), size_t(PieceSize));
+        const qsizetype n = readInto(fd, buffer.data(), pieceSize, error);
         if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            if (error)
-                *error = systemError(errno);
             ::close(fd);
             return ReadStatus::Unreadable;
         }
-        if (n == 0)
+        if (n > 0)
+            take(buffer.constData(), n);
+        if (n < pieceSize)
             break;
-        take(buffer.constData(), qsizetype(n));
     }
     ::close(fd);
     return ReadStatus::Ok;

@@ -24,8 +24,9 @@ struct BytesRead {
 BytesRead readFileBytes(const QString &path);
 
 // Reads a file piece by piece into one buffer that is used again for every piece, so that a
-// large file is never held whole. take gets each piece; sizeHint, when given, the file's size
-// before the first piece. Ok, or the status and error of readFileBytes.
+// large file is never held whole (readFileBytes reads straight into the whole text). take gets
+// each piece; sizeHint, when given, the file's size before the first piece. Ok, or the status
+// and error of readFileBytes.
 ReadStatus readFilePieces(const QString &path, const std::function<void(const char *, qsizetype)> &take,
                           QString *error = nullptr, qsizetype *sizeHint = nullptr);
 

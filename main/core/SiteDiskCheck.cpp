@@ -15,21 +15,29 @@ quint64 linesHash(const QStringList &lines)
     return hash;
 }
 
-Known knownAs(const QString &path, const QStringList &lines)
+namespace {
+
+// The file's stamp as it is now; the hash is the caller's to fill in.
+Known stampedNow(const QString &path)
 {
     Known known;
     known.valid = true;
     known.stamp = platform::fileStamp(path);
+    return known;
+}
+
+} // namespace
+
+Known knownAs(const QString &path, const QStringList &lines)
+{
+    Known known = stampedNow(path);
     known.hash = linesHash(lines);
     return known;
 }
 
 std::future<Known> knownAsLater(const QString &path, const QStringList &lines)
 {
-    Known known;
-    known.valid = true;
-    known.stamp = platform::fileStamp(path);
-    return std::async(std::launch::async, [known, lines]() mutable {
+    return std::async(std::launch::async, [known = stampedNow(path), lines]() mutable {
         known.hash = linesHash(lines);
         return known;
     });

@@ -248,8 +248,8 @@ void TForm1::buildDesign()
     TimerDoubleClick = timer(this, QStringLiteral("TimerDoubleClick"), 1000);
     TimerMonatTime = timer(this, QStringLiteral("TimerMonatTime"), 3500);
 
+    buildMenus();
+    // Every control is made: one walk over them serves all look-ups by name from here on.
     m_controls.rememberAll();
     showDesignPictures();
-    buildMenus();
-    m_controls.rememberAll();
 }

@@ -1,9 +1,9 @@
 // The two layout designs of a site, word wrap and the field font.
 #include "Form1.h"
-#include "UxColorButton.h"
 #include "ConfigFile.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
+#include "UxColorButton.h"
 
 #include <QAction>
 #include <QLineEdit>

@@ -1,7 +1,7 @@
 // Start-up: the window's creation handler and the one-shot start timer.
 #include "Form1.h"
-#include "FieldLayout.h"
 #include "ConfigFile.h"
+#include "FieldLayout.h"
 #include "HintStyle.h"
 #include "MonthGrid.h"
 #include "ProgramFolder.h"

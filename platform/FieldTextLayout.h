@@ -12,10 +12,10 @@
 
 namespace platform {
 
-class FieldLayout : public QAbstractTextDocumentLayout {
+class FieldTextLayout : public QAbstractTextDocumentLayout {
     Q_OBJECT
 public:
-    explicit FieldLayout(QTextDocument *document);
+    explicit FieldTextLayout(QTextDocument *document);
 
     void draw(QPainter *painter, const PaintContext &context) override;
     int hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const override;

@@ -1,4 +1,4 @@
-#include "FieldLayout.h"
+#include "FieldTextLayout.h"
 
 #include "LineChunks.h"
 
@@ -36,22 +36,22 @@ bool hasLongRun(const QString &text)
 
 } // namespace
 
-FieldLayout::FieldLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document)
+FieldTextLayout::FieldTextLayout(QTextDocument *document) : QAbstractTextDocumentLayout(document)
 {
     documentChanged(0, 0, document->characterCount());
 }
 
-bool FieldLayout::wraps() const
+bool FieldTextLayout::wraps() const
 {
     return document()->defaultTextOption().wrapMode() != QTextOption::NoWrap && document()->pageSize().width() > 0;
 }
 
-qreal FieldLayout::availableWidth() const
+qreal FieldTextLayout::availableWidth() const
 {
     return qMax<qreal>(1, document()->pageSize().width() - 2 * document()->documentMargin());
 }
 
-qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
+qreal FieldTextLayout::estimatedHeight(const QTextBlock &block) const
 {
     if (!wraps() && continuesLine(block.next()))
         return 0; // the next piece of its line carries the row
@@ -63,7 +63,7 @@ qreal FieldLayout::estimatedHeight(const QTextBlock &block) const
     return lines * m_lineSpacing;
 }
 
-void FieldLayout::documentChanged(int from, int, int charsAdded)
+void FieldTextLayout::documentChanged(int from, int, int charsAdded)
 {
     QTextDocument *doc = document();
     // Font metrics cost a font lookup: only when the font changed, and not for an empty text.
@@ -118,7 +118,7 @@ void FieldLayout::documentChanged(int from, int, int charsAdded)
     emit update(QRectF(0., -doc->documentMargin(), 1000000000., 1000000000.));
 }
 
-bool FieldLayout::sharesRow(const QTextBlock &block) const
+bool FieldTextLayout::sharesRow(const QTextBlock &block) const
 {
     if (!continuesLine(block))
         return false;
@@ -129,7 +129,7 @@ bool FieldLayout::sharesRow(const QTextBlock &block) const
     return layout && layout->lineCount() > 0 && layout->lineAt(0).x() > document()->documentMargin() + 0.5;
 }
 
-bool FieldLayout::continuesRow(const QTextBlock &block) const
+bool FieldTextLayout::continuesRow(const QTextBlock &block) const
 {
     if (!continuesLine(block))
         return false;
@@ -137,9 +137,9 @@ bool FieldLayout::continuesRow(const QTextBlock &block) const
     return sharesRow(block);
 }
 
-qreal FieldLayout::minimumRoom() const { return 4 * (m_averageCharWidth > 0 ? m_averageCharWidth : 5); }
+qreal FieldTextLayout::minimumRoom() const { return 4 * (m_averageCharWidth > 0 ? m_averageCharWidth : 5); }
 
-void FieldLayout::ensureLaidOut(const QTextBlock &block) const
+void FieldTextLayout::ensureLaidOut(const QTextBlock &block) const
 {
     if (m_held)
         return;
@@ -162,7 +162,7 @@ void FieldLayout::ensureLaidOut(const QTextBlock &block) const
     }
 }
 
-qreal FieldLayout::usedOfLastRow(const QTextBlock &block) const
+qreal FieldTextLayout::usedOfLastRow(const QTextBlock &block) const
 {
     const QTextLayout *layout = block.layout();
     if (!layout || layout->lineCount() == 0)
@@ -171,7 +171,7 @@ qreal FieldLayout::usedOfLastRow(const QTextBlock &block) const
     return last.x() - document()->documentMargin() + last.naturalTextWidth();
 }
 
-void FieldLayout::placeRow(const QTextBlock &block) const
+void FieldTextLayout::placeRow(const QTextBlock &block) const
 {
     // Unwrapped, the pieces of a long line share one row, each starting where the one before
     // ends; the pieces are laid out from the row's start up to this one.
@@ -197,7 +197,7 @@ void FieldLayout::placeRow(const QTextBlock &block) const
     }
 }
 
-void FieldLayout::layOut(const QTextBlock &block) const
+void FieldTextLayout::layOut(const QTextBlock &block) const
 {
     QTextLayout *layout = block.layout();
     if (!layout || layout->lineCount() > 0)
@@ -259,21 +259,21 @@ void FieldLayout::layOut(const QTextBlock &block) const
     sizeMayHaveChanged();
 }
 
-void FieldLayout::sizeMayHaveChanged() const
+void FieldTextLayout::sizeMayHaveChanged() const
 {
     // Told once the current drawing or editing step is over, so the scroll bars never change
     // under a paint.
     if (m_sizeSignalQueued)
         return;
     m_sizeSignalQueued = true;
-    auto *self = const_cast<FieldLayout *>(this);
+    auto *self = const_cast<FieldTextLayout *>(this);
     QTimer::singleShot(0, self, [self] {
         self->m_sizeSignalQueued = false;
         emit self->documentSizeChanged(self->documentSize());
     });
 }
 
-qreal FieldLayout::top(int n) const
+qreal FieldTextLayout::top(int n) const
 {
     n = std::clamp(n, 0, int(m_heights.size()));
     if (m_tops.size() != m_heights.size() + 1) {
@@ -286,9 +286,9 @@ qreal FieldLayout::top(int n) const
     return m_tops[n];
 }
 
-qreal FieldLayout::contentHeight() const { return top(int(m_heights.size())); }
+qreal FieldTextLayout::contentHeight() const { return top(int(m_heights.size())); }
 
-QSizeF FieldLayout::documentSize() const
+QSizeF FieldTextLayout::documentSize() const
 {
     const QTextDocument *doc = document();
     const qreal margin = doc->documentMargin();
@@ -298,12 +298,12 @@ QSizeF FieldLayout::documentSize() const
     return QSizeF(width, contentHeight() + 2 * margin);
 }
 
-QRectF FieldLayout::frameBoundingRect(QTextFrame *) const
+QRectF FieldTextLayout::frameBoundingRect(QTextFrame *) const
 {
     return QRectF(QPointF(0, 0), documentSize());
 }
 
-QRectF FieldLayout::blockBoundingRect(const QTextBlock &block) const
+QRectF FieldTextLayout::blockBoundingRect(const QTextBlock &block) const
 {
     if (!block.isValid())
         return QRectF();
@@ -320,7 +320,7 @@ QRectF FieldLayout::blockBoundingRect(const QTextBlock &block) const
     return QRectF(0, document()->documentMargin() + top(n), documentSize().width(), height);
 }
 
-QTextBlock FieldLayout::blockAtY(qreal y) const
+QTextBlock FieldTextLayout::blockAtY(qreal y) const
 {
     const int count = int(m_heights.size());
     if (count == 0)
@@ -332,7 +332,7 @@ QTextBlock FieldLayout::blockAtY(qreal y) const
     return document()->findBlockByNumber(n);
 }
 
-int FieldLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
+int FieldTextLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) const
 {
     QTextBlock block = blockAtY(point.y());
     if (!block.isValid())
@@ -361,7 +361,7 @@ int FieldLayout::hitTest(const QPointF &point, Qt::HitTestAccuracy accuracy) con
     return accuracy == Qt::ExactHit ? -1 : block.position();
 }
 
-void FieldLayout::draw(QPainter *painter, const PaintContext &context)
+void FieldTextLayout::draw(QPainter *painter, const PaintContext &context)
 {
     const QRectF clip = context.clip.isValid() ? context.clip : QRectF(0, 0, 1e9, 1e9);
     bool widthOk = false;
