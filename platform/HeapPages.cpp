@@ -2,11 +2,12 @@
 
 #include <QFile>
 
+#include <algorithm>
+#include <climits>
 #include <cstdint>
 #include <malloc.h>
 #include <sys/mman.h>
 #include <unistd.h>
-#include <vector>
 
 namespace platform {
 
@@ -35,43 +36,98 @@ std::uintptr_t largePageSize()
     return ok && size > 0 && (size & (size - 1)) == 0 ? std::uintptr_t(size) : 0;
 }
 
-} // namespace
+// What the heap is asked to page with: zero where the allocator is not one with a heap of its
+// own (a sanitiser's, say) or where the system's large pages are not given on request.
+struct HeapKind {
+    bool own = false;
+    std::uintptr_t requestedPage = 0;
+};
 
-void prepareHeap(std::size_t reserve)
+const HeapKind &heapKind()
 {
-    // An allocator of its own (a sanitiser's, say) has no heap statistics and no heap to grow.
-    if (mallinfo2().arena == 0)
-        return;
-    mallopt(M_TOP_PAD, int(reserve));
-    const std::uintptr_t page = largePageMode() == "madvise" ? largePageSize() : 0;
-    if (page == 0)
-        return;
+    static const HeapKind kind = [] {
+        HeapKind k;
+        k.own = mallinfo2().arena != 0;
+        if (k.own && largePageMode() == "madvise")
+            k.requestedPage = largePageSize();
+        return k;
+    }();
+    return kind;
+}
 
-    // Growing the heap once, by the pad, through the allocator itself: blocks small enough
-    // to come from the heap until its end moves, then all of them back.
+// glibc's own values, which the room changes for its lifetime.
+constexpr int DefaultMmapMax = 65536;
+constexpr int DefaultTrimThreshold = 128 * 1024;
+
+int roomDepth = 0;
+
+std::size_t roomLimit()
+{
+    const long pages = sysconf(_SC_PHYS_PAGES);
+    const long pageSize = sysconf(_SC_PAGESIZE);
+    const std::size_t physical = pages > 0 && pageSize > 0 ? std::size_t(pages) * std::size_t(pageSize) : 0;
+    return std::min(physical / 8, std::size_t(1) << 30);
+}
+
+// Grows the heap by about `bytes` through the allocator itself and asks for pages of `page`
+// in the new part; the pad is `padAfter` from then on. One block of the whole size, taken from
+// the heap rather than from pages of its own and given back at once, moves the heap's end
+// while touching no more than the pages at its two ends.
+void growAdvised(std::size_t bytes, std::uintptr_t page, std::size_t padAfter, bool inRoom)
+{
     char *const before = static_cast<char *>(sbrk(0));
-    constexpr std::size_t Block = 32 * 1024;
-    std::vector<void *> blocks;
-    blocks.reserve(reserve / Block + 64);
-    // Blocks that do not come from just below the heap's end come from somewhere else.
-    blocks.push_back(std::malloc(Block));
-    const auto first = reinterpret_cast<std::uintptr_t>(blocks.front());
-    const auto end = reinterpret_cast<std::uintptr_t>(before);
-    if (first >= end || end - first > (std::uintptr_t(1) << 30)) {
-        std::free(blocks.front());
-        return;
-    }
-    for (std::size_t i = 0; i < reserve / Block + 64 && static_cast<char *>(sbrk(0)) == before; ++i)
-        blocks.push_back(std::malloc(Block));
-    for (void *block : blocks)
-        std::free(block);
+    mallopt(M_TOP_PAD, 0);
+    mallopt(M_MMAP_MAX, 0);
+    void *block = std::malloc(bytes);
+    mallopt(M_TOP_PAD, int(padAfter));
+    if (!inRoom)
+        mallopt(M_MMAP_MAX, DefaultMmapMax);
+    std::free(block);
     char *const after = static_cast<char *>(sbrk(0));
-    if (after <= before)
+    if (!block || after <= before || page == 0)
         return;
     const std::uintptr_t start = (reinterpret_cast<std::uintptr_t>(before) + page - 1) & ~(page - 1);
     const std::uintptr_t stop = reinterpret_cast<std::uintptr_t>(after) & ~(page - 1);
     if (stop > start)
         madvise(reinterpret_cast<void *>(start), stop - start, MADV_HUGEPAGE);
+}
+
+} // namespace
+
+void prepareHeap(std::size_t reserve)
+{
+    if (!heapKind().own)
+        return;
+    if (heapKind().requestedPage != 0)
+        growAdvised(reserve, heapKind().requestedPage, reserve, false);
+    else
+        mallopt(M_TOP_PAD, int(reserve));
+}
+
+HeapRoom::HeapRoom(std::size_t bytes)
+{
+    // Where the system pages every heap alike, a room would only keep memory longer.
+    const std::uintptr_t page = heapKind().requestedPage;
+    if (page == 0 || bytes <= HeapReserve)
+        return;
+    m_counted = true;
+    if (roomDepth++ == 0) {
+        m_outermost = true;
+        // Nothing goes back while the load runs, and big blocks come from the grown heap.
+        mallopt(M_TRIM_THRESHOLD, INT_MAX);
+        mallopt(M_MMAP_MAX, 0);
+    }
+    growAdvised(std::min(bytes, roomLimit()), page, HeapReserve, true);
+}
+
+HeapRoom::~HeapRoom()
+{
+    if (m_counted)
+        --roomDepth;
+    if (!m_outermost)
+        return;
+    mallopt(M_MMAP_MAX, DefaultMmapMax);
+    mallopt(M_TRIM_THRESHOLD, DefaultTrimThreshold);
 }
 
 } // namespace platform

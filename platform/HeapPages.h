@@ -17,4 +17,27 @@ inline constexpr std::size_t HeapReserve = std::size_t(64) << 20;
 // left out. Call once, at the start, before other threads run.
 void prepareHeap(std::size_t reserve);
 
+// Room on the heap for a load of about `bytes` more than the reserve holds: while it lives,
+// the heap is grown ahead by that much in large pages where the system gives them only on
+// request, big blocks come from the heap too instead of pages of their own, and nothing is
+// given back; after it, the heap gives back its free top as usual. A million-line site is
+// hundreds of megabytes, and in small pages every one of them costs faults.
+// Rooms may nest. Only for the thread that runs the window.
+class HeapRoom
+{
+public:
+    explicit HeapRoom(std::size_t bytes);
+    ~HeapRoom();
+    HeapRoom(const HeapRoom &) = delete;
+    HeapRoom &operator=(const HeapRoom &) = delete;
+
+private:
+    bool m_counted = false;
+    bool m_outermost = false;
+};
+
+// What a text file of `fileBytes` takes about at most on the heap once it is read as lines, cut
+// into fields and laid out in them: short lines cost a string and a paragraph's share each.
+inline constexpr std::size_t HeapPerFileByte = 16;
+
 } // namespace platform

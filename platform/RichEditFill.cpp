@@ -8,6 +8,7 @@
 #include "RichEdit.h"
 
 #include "FieldTextLayout.h"
+#include "HeapPages.h"
 #include "LineChunks.h"
 
 #include <QTextBlock>
@@ -46,6 +47,11 @@ void insertLines(QTextCursor &cursor, const QString &text)
 
 void RichEdit::fill(const QStringList &lines)
 {
+    // The document's text grows by doubling, and every paragraph has its share besides.
+    std::size_t characters = 0;
+    for (const QString &line : lines)
+        characters += std::size_t(line.size()) + 1;
+    const HeapRoom room(characters * 2 * sizeof(QChar) + std::size_t(lines.size()) * 64);
     const bool quiet = m_quiet;
     m_quiet = true;
     m_filling = true;

@@ -3,6 +3,7 @@
 #include "AnsiTextFile.h"
 #include "ConfigFile.h"
 #include "FileAttributes.h"
+#include "HeapPages.h"
 #include "RichEdit.h"
 #include "SiteDiskCheck.h"
 #include "SiteFile.h"
@@ -11,6 +12,7 @@
 
 #include <QAction>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QLocale>
 #include <QStackedWidget>
@@ -34,13 +36,17 @@ void TForm1::Load(QObject *sender)
 {
     Log(QStringLiteral("(Load Begin)"));
     st.Loading = true;
+    const QString fileName = SiteFileName();
+    // A big site is read, cut into fields and put into them in one go: room for all of it first,
+    // where the memory that the site before gives back is used again.
+    const platform::HeapRoom room(std::size_t(std::max<qint64>(QFileInfo(fileName).size(), 0))
+                                  * platform::HeapPerFileByte);
     ClearSite();
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     QStringList list;
     for (int i = 0; i < 41; ++i)
         list << QStringLiteral("1");
 
-    const QString fileName = SiteFileName();
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.SiteFileUnreadable = read.status == platform::ReadStatus::Unreadable;
     st.UntrackedChanges = false;
