@@ -4,6 +4,7 @@
 // in core/.
 
 #include "ControlIndex.h"
+#include "PendingLog.h"
 #include "ProjektState.h"
 #include "SiteDiskCheck.h"
 #include "SiteSearch.h"
@@ -72,6 +73,8 @@ public:
     void Log(const QString &text);
     void ViewErrorButtonClick();
     QStringList logLines() const;
+    // Puts the lines written while the log was hidden into it.
+    void showPendingLog();
 
     // --- start-up
     void TimerAnwendungTimer();
@@ -318,4 +321,5 @@ private:
     // The calendar is being moved by its own operations, which write the caption themselves.
     bool m_movingCalendar = false;
     ControlIndex m_controls {this};
+    PendingLog m_pendingLog;
 };

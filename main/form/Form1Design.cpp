@@ -140,7 +140,7 @@ void TForm1::buildDesign()
     ErrorLog->setGeometry(969 - 220 - 4, 0, 220, 600);
     ErrorLog->setReadOnly(true);
     // The log lives only in memory; its oldest lines go once it is this long.
-    ErrorLog->setMaximumBlockCount(50000);
+    ErrorLog->setMaximumBlockCount(LogLineLimit);
     ErrorLog->setLineWrapMode(QPlainTextEdit::NoWrap);
     ErrorLog->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     ErrorLog->setFont(pixelFont(QStringLiteral("Arial"), 13, true));

@@ -22,15 +22,27 @@ void TForm1::Msg(const QString &text)
 
 void TForm1::Log(const QString &text)
 {
+    if (!ErrorLog->isVisibleTo(ErrorLog->parentWidget())) {
+        m_pendingLog.add(text);
+        return;
+    }
+    showPendingLog();
     ErrorLog->appendPlainText(text);
+}
+
+void TForm1::showPendingLog()
+{
+    if (m_pendingLog.isEmpty())
+        return;
+    ErrorLog->appendPlainText(m_pendingLog.take().join(QLatin1Char('\n')));
 }
 
 QStringList TForm1::logLines() const
 {
-    QStringList lines = ErrorLog->toPlainText().split(QLatin1Char('\n'));
-    if (lines.size() == 1 && lines.first().isEmpty())
-        lines.clear();
-    return lines;
+    QStringList shown = ErrorLog->toPlainText().split(QLatin1Char('\n'));
+    if (shown.size() == 1 && shown.first().isEmpty())
+        shown.clear();
+    return m_pendingLog.after(shown);
 }
 
 void TForm1::ViewErrorButtonClick()
@@ -40,6 +52,7 @@ void TForm1::ViewErrorButtonClick()
         Log(QStringLiteral("....Log Closed <-"));
     } else {
         ErrorLog->resize(ErrorLog->width(), ScrollBar1->y() - 50);
+        showPendingLog();
         ErrorLog->show();
         Log(QStringLiteral("....Log Opened -> "));
     }

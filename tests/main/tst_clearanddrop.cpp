@@ -241,6 +241,11 @@ void TestClearAndDrop::logViewToggles()
     // Seen only while the sixth page is shown.
     QVERIFY(!log->isVisible() || form->control<QStackedWidget>(QStringLiteral("Notebook1"))->currentIndex() == 5);
     QCOMPARE(form->logLines().last(), QStringLiteral("....Log Opened -> "));
+    // What was written while it was hidden stands in it, in order, before the opening.
+    const QStringList shown = log->toPlainText().split(QLatin1Char('\n'));
+    QCOMPARE(shown, form->logLines());
+    QVERIFY(shown.indexOf(QStringLiteral("(Load Begin)")) >= 0);
+    QVERIFY(shown.indexOf(QStringLiteral("(Load Begin)")) < shown.indexOf(QStringLiteral("(Load End)")));
     form->ViewErrorButtonClick();
     QVERIFY(!log->isVisibleTo(log->parentWidget()));
     QCOMPARE(form->logLines().last(), QStringLiteral("....Log Closed <-"));
