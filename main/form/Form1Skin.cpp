@@ -2,6 +2,7 @@
 // the site buttons' face; before any skin, the window's own design pictures.
 #include "Form1.h"
 #include "PictureFile.h"
+#include "PixelPicture.h"
 #include "ProgramFolder.h"
 #include "SkinFiles.h"
 #include "UxColorButton.h"
@@ -44,10 +45,10 @@ void TForm1::showDesignPictures()
             // Until a skin gives them one, the site buttons have no face.
             if (file.display == skinfiles::Display::ButtonFace)
                 continue;
-            const platform::PictureRead read =
-                platform::readPictureFile(QStringLiteral(":/design/") + file.file, platform::pictureLimit());
-            if (read.ok())
-                showSkinPicture(file, read.image);
+            const QImage image = platform::compiledPixelPicture(QStringLiteral(":/design/") + file.file
+                                                                + QStringLiteral(".pixels"));
+            if (!image.isNull())
+                showSkinPicture(file, image);
         }
     }
 }

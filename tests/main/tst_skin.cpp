@@ -95,7 +95,8 @@ void TestSkin::designPicturesShowBeforeAnySkin()
         for (const skinfiles::SkinFile &file : group.files) {
             if (file.display == skinfiles::Display::ButtonFace)
                 continue;
-            const QImage design = decoded(QStringLiteral(":/design/") + file.file);
+            // The design is the delivered "Graphit" skin, pixel for pixel as its files decode.
+            const QImage design = decoded(QStringLiteral(QIV_SKINS_DIR "/Graphit/") + file.file);
             QVERIFY2(!design.isNull(), qPrintable(file.file));
             QVERIFY2(shown.value(file.control) == design, qPrintable(file.control));
         }
