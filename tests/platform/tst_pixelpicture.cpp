@@ -64,7 +64,8 @@ private slots:
         const quint32 zero = 0;
         std::memcpy(none.data() + 8, &zero, 4);
         QTest::newRow("no rows") << none;
-        QTest::newRow("a JPEG") << QByteArray("\xFF\xD8\xFF\xE0 not pixels at all", 24);
+        static const char jpegStart[] = "\xFF\xD8\xFF\xE0 not pixels at all";
+        QTest::newRow("a JPEG") << QByteArray(jpegStart, sizeof jpegStart - 1);
     }
 
     void refusesWhatIsNotAPicture()
