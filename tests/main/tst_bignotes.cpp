@@ -157,6 +157,7 @@ private slots:
     void editsSaveEveryOtherByteUnchanged_data();
     void editsSaveEveryOtherByteUnchanged();
     void bigFieldsNotEditedSaveAsLoaded();
+    void siteOfManyMegabytesReloadsAndSavesAsLoaded();
     void searchSelectsTheHit_data();
     void searchSelectsTheHit();
     void findNextInTheLongLine();
@@ -221,6 +222,29 @@ void TestBigNotes::bigFieldsNotEditedSaveAsLoaded()
         {{2, bigField(Kind::LineWithoutBlank)}, {6, bigField(Kind::LineOfWords)}, {12, bigField(Kind::LongField)}});
     TForm1 *form = startOn(f, site, true);
     QVERIFY(form);
+    form->Rich(1)->setFocus();
+    form->Rich(1)->setSelection(0, 0);
+    QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
+    QVERIFY(form->Save(form));
+    site.fields[0][0].prepend(QStringLiteral("neu "));
+    site.savedAt = form->st.SiteSavedAt;
+    QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
+}
+
+void TestBigNotes::siteOfManyMegabytesReloadsAndSavesAsLoaded()
+{
+    // Big enough that loading the site and filling its field each make room on the heap for
+    // it first; loaded again while the field is shown, the one room lies within the other.
+    FormFixture f;
+    QStringList many;
+    for (int i = 0; i < 600000; ++i)
+        many << QStringLiteral("Zeile %1 von vielen").arg(i);
+    sitefile::SiteContent site = siteHolding({{1, many}, {12, bigField(Kind::LongField)}});
+    TForm1 *form = startOn(f, site, true);
+    QVERIFY(form);
+    form->Load(form);
+    QVERIFY(form->Rich(1)->isVisible());
+    QCOMPARE(form->Rich(1)->lines(), many);
     form->Rich(1)->setFocus();
     form->Rich(1)->setSelection(0, 0);
     QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
