@@ -128,6 +128,19 @@ TForm1 *startOn(FormFixture &f, const sitefile::SiteContent &site, bool wordWrap
     return f.start();
 }
 
+// Types a word at the start of the first field and saves; the site then holds what the file should.
+bool typedAtTheStartAndSaved(TForm1 *form, sitefile::SiteContent &site)
+{
+    form->Rich(1)->setFocus();
+    form->Rich(1)->setSelection(0, 0);
+    QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
+    if (!form->Save(form))
+        return false;
+    site.fields[0][0].prepend(QStringLiteral("neu "));
+    site.savedAt = form->st.SiteSavedAt;
+    return true;
+}
+
 const std::pair<const char *, Kind> Kinds[] = {{"line without blank", Kind::LineWithoutBlank},
                                                {"line of words", Kind::LineOfWords},
                                                {"long field", Kind::LongField}};
@@ -222,12 +235,7 @@ void TestBigNotes::bigFieldsNotEditedSaveAsLoaded()
         {{2, bigField(Kind::LineWithoutBlank)}, {6, bigField(Kind::LineOfWords)}, {12, bigField(Kind::LongField)}});
     TForm1 *form = startOn(f, site, true);
     QVERIFY(form);
-    form->Rich(1)->setFocus();
-    form->Rich(1)->setSelection(0, 0);
-    QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
-    QVERIFY(form->Save(form));
-    site.fields[0][0].prepend(QStringLiteral("neu "));
-    site.savedAt = form->st.SiteSavedAt;
+    QVERIFY(typedAtTheStartAndSaved(form, site));
     QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
 }
 
@@ -245,12 +253,7 @@ void TestBigNotes::siteOfManyMegabytesReloadsAndSavesAsLoaded()
     form->Load(form);
     QVERIFY(form->Rich(1)->isVisible());
     QCOMPARE(form->Rich(1)->lines(), many);
-    form->Rich(1)->setFocus();
-    form->Rich(1)->setSelection(0, 0);
-    QTest::keyClicks(form->Rich(1), QStringLiteral("neu "));
-    QVERIFY(form->Save(form));
-    site.fields[0][0].prepend(QStringLiteral("neu "));
-    site.savedAt = form->st.SiteSavedAt;
+    QVERIFY(typedAtTheStartAndSaved(form, site));
     QCOMPARE(testfiles::bytesOf(f.path(QStringLiteral("01 Site.QIV"))), fileBytesOf(site));
 }
 
