@@ -39,8 +39,7 @@ void TForm1::Load(QObject *sender)
     const QString fileName = SiteFileName();
     // A big site is read, cut into fields and put into them in one go: room for all of it first,
     // where the memory that the site before gives back is used again.
-    const platform::HeapRoom room(std::size_t(std::max<qint64>(QFileInfo(fileName).size(), 0))
-                                  * platform::HeapPerFileByte);
+    const platform::HeapRoom room(std::size_t(QFileInfo(fileName).size()) * platform::HeapPerFileByte);
     ClearSite();
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     QStringList list;

@@ -5,7 +5,6 @@
 
 #include <QStringList>
 
-#include <utility>
 
 // The log keeps its newest lines up to this many.
 inline constexpr int LogLineLimit = 50000;
@@ -26,9 +25,8 @@ public:
     // The waiting lines, oldest first, no more than the log keeps; none wait afterwards.
     QStringList take()
     {
-        QStringList lines = std::exchange(m_lines, {});
-        if (lines.size() > LogLineLimit)
-            lines.remove(0, lines.size() - LogLineLimit);
+        const QStringList lines = after({});
+        m_lines.clear();
         return lines;
     }
 

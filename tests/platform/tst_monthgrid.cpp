@@ -29,6 +29,16 @@ std::unique_ptr<MonthGrid> shownGrid(int year, int month)
     return grid;
 }
 
+// A month page, a cell of it, and the date that cell holds.
+void addCellColumns()
+{
+    QTest::addColumn<int>("year");
+    QTest::addColumn<int>("month");
+    QTest::addColumn<int>("row");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QDate>("date");
+}
+
 } // namespace
 
 class TestMonthGrid : public QObject {
@@ -57,11 +67,7 @@ private slots:
 
 void TestMonthGrid::cells_data()
 {
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QDate>("date");
+    addCellColumns();
     // March 2024 starts on a Friday.
     QTest::newRow("first cell: a Monday of the month before") << 2024 << 3 << 0 << 0 << QDate(2024, 2, 26);
     QTest::newRow("the 1st in the first row") << 2024 << 3 << 0 << 4 << QDate(2024, 3, 1);
@@ -164,11 +170,7 @@ void TestMonthGrid::headers()
 
 void TestMonthGrid::click_data()
 {
-    QTest::addColumn<int>("year");
-    QTest::addColumn<int>("month");
-    QTest::addColumn<int>("row");
-    QTest::addColumn<int>("column");
-    QTest::addColumn<QDate>("date");
+    addCellColumns();
     QTest::newRow("a day of the month") << 2024 << 3 << 2 << 2 << QDate(2024, 3, 13);
     QTest::newRow("greyed day of the month before") << 2024 << 3 << 0 << 1 << QDate(2024, 2, 27);
     QTest::newRow("greyed day of the month after") << 2024 << 3 << 5 << 6 << QDate(2024, 4, 7);
