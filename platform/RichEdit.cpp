@@ -192,7 +192,7 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
     face.setUnderline(false);
     face.setStrikeOut(false);
     setFont(face);
-    setPlainText(QString());
+    clearText();
     QTextCursor cursor(document());
     QTextBlockFormat block;
     block.setAlignment(Qt::AlignLeft);
@@ -201,6 +201,21 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
     format.setFont(face);
     format.setForeground(textColor);
     setCurrentCharFormat(format);
+}
+
+void RichEdit::clearText()
+{
+    QTextDocument *doc = document();
+    if (!doc->isEmpty()) {
+        setPlainText(QString());
+        return;
+    }
+    // A site's load empties every field more than once; an empty text set again would be laid
+    // out and announced each time, so an empty field only forgets its history.
+    doc->clearUndoRedoStacks();
+    doc->setModified(false);
+    if (!m_quiet)
+        emit changed(this);
 }
 
 qsizetype RichEdit::textLength() const

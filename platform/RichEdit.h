@@ -118,6 +118,8 @@ private:
     QString textBetween(int from, int to) const;
     // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
     void fill(const QStringList &lines);
+    // Empties the text and its history, as setting an empty text does.
+    void clearText();
     void recountLines(int from, int to);
     QStringList displayLines() const;
     // The shown lines of one paragraph.

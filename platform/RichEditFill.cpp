@@ -55,7 +55,7 @@ void RichEdit::fill(const QStringList &lines)
     const bool quiet = m_quiet;
     m_quiet = true;
     m_filling = true;
-    setPlainText(QString());
+    clearText();
     QTextDocument *doc = document();
     const bool undo = doc->isUndoRedoEnabled();
     doc->setUndoRedoEnabled(false);

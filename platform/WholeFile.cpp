@@ -265,6 +265,12 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
     return true;
 }
 
+bool fileHolds(const QString &path, const QByteArray &bytes)
+{
+    const BytesRead held = readFileBytes(path);
+    return held.status == ReadStatus::Ok && held.bytes == bytes;
+}
+
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
     auto fail = [error](const QString &why) {

@@ -39,6 +39,9 @@ ReadStatus regularFileStatus(const QString &path, QString *error = nullptr);
 // regular file.
 bool openRegularFile(QFile &file, const QString &path, QString *error = nullptr);
 
+// Whether the file is a regular file that holds exactly these bytes.
+bool fileHolds(const QString &path, const QByteArray &bytes);
+
 // Writes the bytes to a new file in the target's folder, syncs it and renames it over the
 // target, keeping the target's permission bits. A symbolic link is followed to its target.
 // A target that is not a regular file, or that may not be written, is refused.

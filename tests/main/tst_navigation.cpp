@@ -65,6 +65,7 @@ private slots:
     void closeRequestTakesTheSavingExit();
     void failedWriteAtExitKeepsTheProgramOpen();
     void configWriteFailureStillSavesTheSite();
+    void configIsWrittenOnlyWhenItChanges();
     void exitWithoutSavingReleasesOnlyItsOwnLock();
     void minimisingSavesFirst();
     void trayMenuFollowsTheState();
@@ -299,6 +300,31 @@ void TestNavigation::configWriteFailureStillSavesTheSite()
     QCOMPARE(f.boxes.texts().size(), 1);
     QVERIFY(f.boxes.texts().first().contains(QStringLiteral("wurde NICHT! gespeichert")));
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(39), QStringLiteral("gerettet"));
+}
+
+void TestNavigation::configIsWrittenOnlyWhenItChanges()
+{
+    FormFixture f;
+    TForm1 *form = startWithSites(f);
+    QVERIFY(form);
+    // The plugin slots' defaults reach the file with the write after the start's; from then on
+    // the file holds what the window would write.
+    form->aChange(form);
+    int writes = 0;
+    platform::setWriteFailureForTest([&writes](const QString &path) {
+        writes += path.endsWith(QLatin1String("Config.QIV"));
+        return false;
+    });
+    form->aChange(form);
+    QCOMPARE(writes, 0);
+    form->Site(2)->setCaption(QStringLiteral("umbenannt"));
+    form->aChange(form);
+    QCOMPARE(writes, 1);
+    QVERIFY(f.fileLines(QStringLiteral("Config.QIV")).contains(QStringLiteral("umbenannt")));
+    form->aChange(form);
+    platform::setWriteFailureForTest(nullptr);
+    QCOMPARE(writes, 1);
+    QVERIFY(f.boxes.texts().isEmpty());
 }
 
 void TestNavigation::exitWithoutSavingReleasesOnlyItsOwnLock()

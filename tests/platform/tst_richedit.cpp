@@ -34,6 +34,8 @@ private slots:
     void pastedSeparatorsBecomeLineBreaks();
     void appendedLinesKeepCaretAndHistory_data();
     void appendedLinesKeepCaretAndHistory();
+    void emptiedFieldForgetsItsHistory_data();
+    void emptiedFieldForgetsItsHistory();
 };
 
 namespace {
@@ -294,6 +296,48 @@ void TestRichEdit::appendedLinesKeepCaretAndHistory()
     field.undo();
     QCOMPARE(field.lines(), before);
     QCOMPARE(field.canUndo(), !typed.isEmpty());
+}
+
+void TestRichEdit::emptiedFieldForgetsItsHistory_data()
+{
+    QTest::addColumn<QString>("typed");
+    QTest::addColumn<int>("erased");
+    QTest::addColumn<bool>("byClearAll");
+    QTest::newRow("untouched, lines set") << QString() << 0 << false;
+    QTest::newRow("text, lines set") << QStringLiteral("alt") << 0 << false;
+    QTest::newRow("typed and erased, lines set") << QStringLiteral("alt") << 3 << false;
+    QTest::newRow("untouched, cleared") << QString() << 0 << true;
+    QTest::newRow("text, cleared") << QStringLiteral("alt") << 0 << true;
+    QTest::newRow("typed and erased, cleared") << QStringLiteral("alt") << 3 << true;
+}
+
+void TestRichEdit::emptiedFieldForgetsItsHistory()
+{
+    QFETCH(QString, typed);
+    QFETCH(int, erased);
+    QFETCH(bool, byClearAll);
+    RichEdit field;
+    field.show();
+    field.setFocus();
+    QTest::keyClicks(&field, typed);
+    for (int i = 0; i < erased; ++i)
+        QTest::keyClick(&field, Qt::Key_Backspace);
+    QSignalSpy changes(&field, &RichEdit::changed);
+
+    // A field emptied by typing is as empty as a new one, but an undo would bring its text back.
+    if (byClearAll)
+        field.clearAll(QStringLiteral("Times New Roman"), 17, Qt::black);
+    else
+        field.setLines({});
+    QVERIFY(field.lines().isEmpty());
+    QVERIFY(!changes.isEmpty());
+    if (!byClearAll)
+        QVERIFY(!field.canUndo());
+    for (int i = 0; i < 5; ++i)
+        field.undo();
+    QVERIFY(field.lines().isEmpty());
+    QTest::keyClicks(&field, QStringLiteral("neu"));
+    QCOMPARE(field.lines(), QStringList{"neu"});
 }
 
 QTEST_MAIN(TestRichEdit)

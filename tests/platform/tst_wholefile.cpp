@@ -120,6 +120,8 @@ void TestWholeFile::specialFilesAreNeitherReadNorReplaced()
     QVERIFY(!openRegularFile(file, path));
     QVERIFY(!file.isOpen());
 
+    // Not even the empty text that a device reads as.
+    QVERIFY(!fileHolds(path, QByteArray()));
     QVERIFY(!writeAnsiLines(path, {QStringLiteral("new")}, &error));
     QVERIFY(!error.isEmpty());
     const QFileInfo after(path);
@@ -169,6 +171,10 @@ void TestWholeFile::readsWholeFiles()
     BytesRead read = readFileBytes(path);
     QCOMPARE(read.status, ReadStatus::Ok);
     QCOMPARE(read.bytes, big);
+    QVERIFY(fileHolds(path, big));
+    for (const QByteArray &other : {big.left(299'999), big + 'z', QByteArray(300'000, 'a'), QByteArray()})
+        QVERIFY(!fileHolds(path, other));
+    QVERIFY(!fileHolds(dir.filePath(QStringLiteral("missing")), QByteArray()));
     QVERIFY(writeFileBytes(path, QByteArray()));
     read = readFileBytes(path);
     QCOMPARE(read.status, ReadStatus::Ok);
