@@ -75,11 +75,22 @@ until lpstat -r >/dev/null 2>&1; do
   [ $i -lt 200 ] || { echo "the CUPS scheduler did not start"; cat "$dir/log/error_log" 2>/dev/null; exit 1; }
   sleep 0.05
 done
-lpadmin -p QIVTest -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd 2>&1 | grep -v -i deprecat || true
+# A scheduler that has answered once can still refuse the next connection for a moment on a
+# loaded machine, so each step is tried again for a while; the deprecation notes are dropped.
+admin() {
+  i=0
+  while ! out=$(lpadmin "$@" 2>&1); do
+    i=$((i + 1))
+    [ $i -lt 100 ] || { echo "$out"; cat "$dir/log/error_log" 2>/dev/null; return 1; }
+    sleep 0.1
+  done
+  printf '%s\n' "$out" | grep -v -i deprecat | grep . || true
+}
+admin -p QIVTest -E -v "cups-pdf:/$instance" -P /usr/share/ppd/cups-pdf/CUPS-PDF_opt.ppd
 # The pdftocairo renderer keeps the text of the pages readable for pdftotext.
-lpadmin -p QIVTest -o pdftops-renderer-default=pdftocairo
+admin -p QIVTest -o pdftops-renderer-default=pdftocairo
 # A job whose back end fails once (a loaded machine) is tried again instead of stopping the queue.
-lpadmin -p QIVTest -o printer-error-policy=retry-current-job
-lpadmin -d QIVTest
+admin -p QIVTest -o printer-error-policy=retry-current-job
+admin -d QIVTest
 lpstat -p QIVTest >/dev/null
 echo "CUPS scheduler ready in $dir"
