@@ -261,4 +261,10 @@ bool writeAnsiLines(const QString &path, const QStringList &lines, QString *erro
     return writeFileBytes(path, joinLinesCrLf(lines), error);
 }
 
+bool writeAnsiLinesIfChanged(const QString &path, const QStringList &lines, QString *error)
+{
+    const QByteArray bytes = joinLinesCrLf(lines);
+    return fileHolds(path, bytes) || writeFileBytes(path, bytes, error);
+}
+
 } // namespace platform

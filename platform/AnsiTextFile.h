@@ -23,6 +23,10 @@ ReadResult readAnsiLines(const QString &path);
 // target is replaced only by the complete file.
 bool writeAnsiLines(const QString &path, const QStringList &lines, QString *error = nullptr);
 
+// As writeAnsiLines, but a file that already holds exactly these lines is left as it is: a file
+// saved again and again with the same content would be synced to the disk twice each time.
+bool writeAnsiLinesIfChanged(const QString &path, const QStringList &lines, QString *error = nullptr);
+
 // Windows-1252 in both directions. Bytes that the code page leaves undefined map to the
 // control characters of the same value, as Windows does, so every file round-trips;
 // characters outside the code page are written as "?".

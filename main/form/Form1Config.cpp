@@ -10,7 +10,6 @@
 #include "ScreenScaling.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
-#include "WholeFile.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -202,11 +201,8 @@ bool TForm1::SaveConfig(QObject *)
         m_configWriteError = QStringLiteral("The file could not be read and is kept as it is.");
         return false;
     }
-    // Every start and every switch saves the configuration; what the file already holds is
-    // not written again, which would cost two syncs to the disk each time.
-    const QString fileName = configfile::fileName(st.ProgramDir);
-    const QByteArray bytes = platform::joinLinesCrLf(lines);
-    return platform::fileHolds(fileName, bytes) || platform::writeFileBytes(fileName, bytes, &m_configWriteError);
+    // Every start and every site switch saves the configuration, mostly unchanged.
+    return platform::writeAnsiLinesIfChanged(configfile::fileName(st.ProgramDir), lines, &m_configWriteError);
 }
 
 void TForm1::reportConfigWriteFailure()
