@@ -1,6 +1,7 @@
 // The window's design: every control with its name and its design values at 1280 x 1024.
 #include "Form1.h"
 #include "FieldLayout.h"
+#include "LogView.h"
 #include "MonthGrid.h"
 #include "NoteFields.h"
 #include "RichEdit.h"
@@ -135,10 +136,9 @@ void TForm1::buildDesign()
     for (int n : {1, 7, 12, 17, 22})
         Rich(n)->raise();
 
-    ErrorLog = new QPlainTextEdit(pages[5]);
+    ErrorLog = new platform::LogView(pages[5]);
     ErrorLog->setObjectName(QStringLiteral("ErrorLog"));
     ErrorLog->setGeometry(969 - 220 - 4, 0, 220, 600);
-    ErrorLog->setReadOnly(true);
     // The log lives only in memory; its oldest lines go once it is this long.
     ErrorLog->setMaximumBlockCount(LogLineLimit);
     ErrorLog->setLineWrapMode(QPlainTextEdit::NoWrap);

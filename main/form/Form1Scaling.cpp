@@ -64,19 +64,20 @@ void setCellHeight(QWidget *w, int cellHeight)
         font.setPixelSize(pixels);
         return QFontMetrics(font).height();
     };
-    // Every size measured loads a font of its own. The line height grows in step with the
-    // pixel size, so the size that fits the cell is guessed from one measurement, and a
-    // step or two from the guess find the largest that fits.
+    // Every size measured loads a font of its own. Line heights run at about 1.1 to 1.2 times
+    // the pixel size, so the search starts at nine tenths of the cell: most often that size fits
+    // and the next one does not, and two fonts are loaded in all.
     const int cell = qMax(1, cellHeight);
-    int pixels = cell;
-    const int full = heightAt(cell);
-    if (full > cellHeight) {
-        pixels = qBound(1, cell * cell / full, cell - 1);
-        while (pixels + 1 < cell && heightAt(pixels + 1) <= cellHeight)
-            ++pixels;
+    int pixels = qMax(1, cell * 9 / 10);
+    const int first = heightAt(pixels);
+    if (first > cellHeight && pixels > 1) {
+        // Too tall: the line height grows in step with the size, so the guess scales down.
+        pixels = qBound(1, pixels * cellHeight / first, pixels - 1);
         while (pixels > 1 && heightAt(pixels) > cellHeight)
             --pixels;
     }
+    while (pixels < cell && heightAt(pixels + 1) <= cellHeight)
+        ++pixels;
     font.setPixelSize(pixels);
     w->setFont(font);
 }

@@ -15,6 +15,9 @@
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
 {
+    // The hint style belongs to the creation handler, but it changes the application's style,
+    // and a style changed once the controls exist polishes every one of them again.
+    platform::applyHintStyle({QColor(0x70, 0xB0, 0xEB), 400, 25000});
     buildDesign();
     FormCreate();
 }
@@ -61,8 +64,6 @@ void TForm1::FormCreate()
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     bindEvents();
-
-    platform::applyHintStyle({QColor(0x70, 0xB0, 0xEB), 400, 25000});
 
     st.ProgramDir = platform::programDir();
     QDir::setCurrent(st.ProgramDir);

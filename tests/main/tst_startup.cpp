@@ -4,6 +4,8 @@
 #include "UxColorButton.h"
 
 #include <QStackedWidget>
+#include <QStyle>
+#include <QToolTip>
 
 class TestStartup : public QObject {
     Q_OBJECT
@@ -38,6 +40,13 @@ void TestStartup::firstStartCreatesBothFilesAndGreets()
     QCOMPARE(site.last(), QStringLiteral("@@@END OF FILE@@@"));
     QCOMPARE(form->Site(1)->caption(), QStringLiteral("ToDo"));
     QCOMPARE(form->Site(2)->caption(), QStringLiteral("Notizen"));
+
+    // Hints come after 400 ms, on the design's light blue, on every control, styled or not.
+    for (const char *name : {"Rich1", "TabSet1", "EditFind"}) {
+        const QWidget *w = form->control<QWidget>(QLatin1String(name));
+        QCOMPARE(w->style()->styleHint(QStyle::SH_ToolTip_WakeUpDelay, nullptr, w), 400);
+    }
+    QCOMPARE(QToolTip::palette().color(QPalette::ToolTipBase), QColor(0x70, 0xB0, 0xEB));
 
     // The first welcome box is empty and shows nothing; the other three come in order.
     QCOMPARE(f.boxes.texts(),
