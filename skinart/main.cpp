@@ -4,24 +4,28 @@
 #include "PictureFile.h"
 #include "PixelPicture.h"
 #include "SkinArt.h"
+#include "WholeFile.h"
 
 #include <QBuffer>
 #include <QDir>
 #include <QFileInfo>
 #include <QGuiApplication>
-#include <QSaveFile>
 #include <cstdio>
 
 namespace {
 
 bool writeFile(const QString &path, const QByteArray &bytes)
 {
-    QSaveFile file(path);
-    if (file.open(QIODevice::WriteOnly) && file.write(bytes) == bytes.size() && file.commit())
+    QString error;
+    if (platform::writeFileBytes(path, bytes, &error))
         return true;
-    std::fprintf(stderr, "skinart: cannot write %s: %s\n", qPrintable(path), qPrintable(file.errorString()));
+    std::fprintf(stderr, "skinart: cannot write %s: %s\n", qPrintable(path), qPrintable(error));
     return false;
 }
+
+// The program reads pictures no larger than the screen; this tool runs without one, and the
+// skin's pictures are far below this.
+constexpr qint64 MostPixels = qint64(1) << 26;
 
 // Each picture as the program decodes it, so that the compiled pixels are those of the file.
 int writePixels(const QString &folder, const QStringList &pictures)
@@ -31,7 +35,7 @@ int writePixels(const QString &folder, const QStringList &pictures)
         return 1;
     }
     for (const QString &picture : pictures) {
-        const platform::PictureRead read = platform::readPictureFile(picture, qint64(1) << 26);
+        const platform::PictureRead read = platform::readPictureFile(picture, MostPixels);
         if (!read.ok()) {
             std::fprintf(stderr, "skinart: cannot read %s: %s\n", qPrintable(picture), qPrintable(read.error));
             return 1;
