@@ -8,7 +8,7 @@ packages="
   qt6-base-dev qt6-base-dev-tools libqt6opengl6-dev
   qt6-multimedia-dev libqt6multimedia6
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
-  libjpeg62-turbo-dev
+  libjpeg62-turbo-dev libfontconfig-dev
   libgl1-mesa-dev libx11-dev
   xvfb xauth xdotool x11-utils dbus-daemon
   fonts-dejavu-core fonts-liberation
