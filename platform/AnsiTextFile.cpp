@@ -6,8 +6,6 @@
 #include <cstring>
 #include <optional>
 
-#include <iconv.h>
-
 namespace platform {
 
 namespace {
@@ -17,32 +15,25 @@ bool isUndefinedInCp1252(uint code)
     return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
 }
 
-// The code page as two tables, asked from iconv once: byte to character, and the characters
-// of 0x80 to 0x9F back to their bytes (every other character below 0x100 is its own byte).
+// The characters of the bytes 0x80 to 0x9F; an undefined byte keeps the control character of
+// the same value, as Windows does. Every other byte is the character of its own value.
+constexpr char16_t HighBytes[0x20] = {
+    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+    0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+    0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+    0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
+};
+
+// The code page as two tables: byte to character, and the characters of 0x80 to 0x9F back to
+// their bytes (every other character below 0x100 is its own byte).
 struct CodePage {
     char16_t toUnicode[256];
     QHash<char16_t, uchar> high;
 
     CodePage()
     {
-        iconv_t cd = iconv_open("UTF-16LE", "CP1252");
-        for (int b = 0; b < 256; ++b) {
-            toUnicode[b] = char16_t(b);
-            if (cd == reinterpret_cast<iconv_t>(-1) || b < 0x80)
-                continue;
-            char in[1] = {char(b)};
-            char out[4] = {};
-            char *inPtr = in;
-            char *outPtr = out;
-            size_t inLeft = 1;
-            size_t outLeft = sizeof out;
-            // Undefined bytes keep the control character of the same value, as Windows does.
-            if (iconv(cd, &inPtr, &inLeft, &outPtr, &outLeft) != size_t(-1) && outLeft == 2)
-                toUnicode[b] = char16_t(uchar(out[0]) | (uchar(out[1]) << 8));
-            iconv(cd, nullptr, nullptr, nullptr, nullptr);
-        }
-        if (cd != reinterpret_cast<iconv_t>(-1))
-            iconv_close(cd);
+        for (int b = 0; b < 256; ++b)
+            toUnicode[b] = b >= 0x80 && b < 0xA0 ? HighBytes[b - 0x80] : char16_t(b);
         for (int b = 0x80; b < 0xA0; ++b)
             high.insert(toUnicode[b], uchar(b));
     }
