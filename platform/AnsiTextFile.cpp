@@ -10,11 +10,6 @@ namespace platform {
 
 namespace {
 
-bool isUndefinedInCp1252(uint code)
-{
-    return code == 0x81 || code == 0x8D || code == 0x8F || code == 0x90 || code == 0x9D;
-}
-
 // The characters of the bytes 0x80 to 0x9F; an undefined byte keeps the control character of
 // the same value, as Windows does. Every other byte is the character of its own value.
 constexpr char16_t HighBytes[0x20] = {
@@ -24,18 +19,21 @@ constexpr char16_t HighBytes[0x20] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The code page as two tables: byte to character, and the characters of 0x80 to 0x9F back to
-// their bytes (every other character below 0x100 is its own byte).
+// The undefined bytes are those that stand for themselves in the table.
+bool isUndefinedInCp1252(uint code)
+{
+    return code >= 0x80 && code < 0xA0 && HighBytes[code - 0x80] == code;
+}
+
+// The code page both ways: the table above, and its characters back to their bytes (every other
+// character below 0x100 is its own byte).
 struct CodePage {
-    char16_t toUnicode[256];
     QHash<char16_t, uchar> high;
 
     CodePage()
     {
-        for (int b = 0; b < 256; ++b)
-            toUnicode[b] = b >= 0x80 && b < 0xA0 ? HighBytes[b - 0x80] : char16_t(b);
         for (int b = 0x80; b < 0xA0; ++b)
-            high.insert(toUnicode[b], uchar(b));
+            high.insert(HighBytes[b - 0x80], uchar(b));
     }
 
     QString decode(const char *bytes, qsizetype size) const
@@ -49,7 +47,7 @@ struct CodePage {
         for (qsizetype i = 0; i < size; ++i) {
             const uchar b = uchar(bytes[i]);
             if (b >= 0x80 && b < 0xA0)
-                d[i] = QChar(toUnicode[b]);
+                d[i] = QChar(HighBytes[b - 0x80]);
         }
         return out;
     }
