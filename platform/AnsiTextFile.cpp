@@ -19,14 +19,9 @@ constexpr char16_t HighBytes[0x20] = {
     0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178,
 };
 
-// The undefined bytes are those that stand for themselves in the table.
-bool isUndefinedInCp1252(uint code)
-{
-    return code >= 0x80 && code < 0xA0 && HighBytes[code - 0x80] == code;
-}
-
 // The code page both ways: the table above, and its characters back to their bytes (every other
-// character below 0x100 is its own byte).
+// character below 0x100 is its own byte). The undefined bytes stand for themselves in the table,
+// so their characters find their bytes there too.
 struct CodePage {
     QHash<char16_t, uchar> high;
 
@@ -74,7 +69,7 @@ struct CodePage {
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
             const char16_t c = s[i].unicode();
-            if (c < 0x80 || (c >= 0xA0 && c < 0x100) || isUndefinedInCp1252(c)) {
+            if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
                 out.append(char(c));
                 continue;
             }

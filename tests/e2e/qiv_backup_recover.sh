@@ -1,7 +1,7 @@
 #!/bin/sh
 # Backs the data up through the configuration dialog (F9, "Daten sichern", Esc), checks the
 # backup folder and Config.QIV, then changes a site, recovers it (F9, "Daten retten", "Ja",
-# Esc) and checks that QIV restarted on the backed-up site file. Needs an X display (xvfb-run).
+# Esc) and checks that QIV restarted on the backed-up site file. Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"

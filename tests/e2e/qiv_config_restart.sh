@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts QIV, opens the configuration with F2, chooses "Zoom 80%" on the page "Layout" and
 # confirms: QIV ends and starts again from its program folder, with line 22 of Config.QIV at
-# "3" and the window at its 80 % size. Needs an X display (xvfb-run).
+# "3" and the window at its 80 % size. Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 . "$(dirname "$0")/common.sh"
 . "$(dirname "$0")/config_dialog.sh"

@@ -1,6 +1,6 @@
 #!/bin/sh
 # Starts the laid-out QIV from a fresh copy of its program folder as a user would, answers the
-# welcome boxes, leaves with Esc, and checks both data files. Needs an X display (xvfb-run).
+# welcome boxes, leaves with Esc, and checks both data files. Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts QIV on a site with known text, opens the print preview with F5, prints it with F5
 # in the preview and checks that the preview closed and the printed PDF holds the title block
-# and the text. Needs an X display (xvfb-run) and the tests' CUPS queue (QIV_CUPS_DIR).
+# and the text. Needs an X display (tests/support/with_xvfb.sh gives each test one) and the tests' CUPS queue (QIV_CUPS_DIR).
 set -eu
 . "$(dirname "$0")/common.sh"
 if [ -f "$QIV_CUPS_DIR/unavailable" ]; then

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts the laid-out QIV with the delivered skin "Ozean" and compares points of the screen
 # with the skin's pictures where the window's layout puts them. Needs an X display
-# (xvfb-run); $2 is the probe program.
+# (tests/support/with_xvfb.sh gives each test one); $2 is the probe program.
 set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"

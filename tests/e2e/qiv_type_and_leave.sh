@@ -1,7 +1,7 @@
 #!/bin/sh
 # Starts QIV on a program folder of an earlier start, types into the first text field, leaves
 # with Esc, and checks that the site file holds the text and is writable again.
-# Needs an X display (xvfb-run).
+# Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"

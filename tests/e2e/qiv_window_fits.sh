@@ -1,8 +1,8 @@
 #!/bin/sh
-# Starts QIV at a zoom step on the screen that xvfb-run gives it, checks that the whole window
+# Starts QIV at a zoom step on the screen of the X server it is given, checks that the whole window
 # lies on the screen, and leaves through the exit button at the place the layout gives it.
 # Arguments: program folder, zoom step, exit button's centre in the window (x y).
-# Needs an X display (xvfb-run).
+# Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 . "$(dirname "$0")/common.sh"
 fresh_program_folder "$1"

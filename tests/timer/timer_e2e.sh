@@ -1,6 +1,6 @@
 #!/bin/sh
 # Runs the laid-out kitchen timer as a user would: start it from a fresh program folder, add a
-# line to the note, leave with Esc, and check MediaFile.qiv. Needs an X display (xvfb-run).
+# line to the note, leave with Esc, and check MediaFile.qiv. Needs an X display (tests/support/with_xvfb.sh gives each test one).
 set -eu
 program=$1
 folder=$(mktemp -d)
