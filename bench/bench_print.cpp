@@ -1,10 +1,14 @@
 // How long the print preview of a site of 120,000 lines takes to open: from the call of the
-// export until its dialog is up with the preview filled.
+// export until its dialog is up with the preview filled. And a field of 1,000,000 lines on its
+// way to the preview as rich text: written, read, and from the write until the preview is up
+// with its text.
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
 #include "HeapPages.h"
 #include "PrintCall.h"
 #include "ProgramFolder.h"
+#include "RichEdit.h"
+#include "RtfText.h"
 #include "SiteLines.h"
 
 #include <QApplication>
@@ -42,5 +46,44 @@ int main(int argc, char **argv)
         ms.push_back(opened);
     }
     report("preview of a site of 120,000 lines opens", ms);
+
+    platform::RtfContent field;
+    field.fontFace = QStringLiteral("Arial");
+    field.pixelSize = 13;
+    field.color = Qt::black;
+    field.lines.reserve(1'000'000);
+    for (int i = 0; i < 1'000'000; ++i)
+        field.lines << QStringLiteral("%1 Zeile eines langen Feldes mit Text, wie ihn Notizen haben").arg(i, 7);
+    const QString outText = dir.filePath(QStringLiteral("OutText.QIV"));
+    std::vector<double> written, read, shown;
+    call.mode = QStringLiteral("Memo");
+    for (int run = 0; run < 5; ++run) {
+        QElapsedTimer timer;
+        timer.start();
+        if (!platform::writeRtfFile(outText, field))
+            return 1;
+        written.push_back(timer.nsecsElapsed() / 1e6);
+        QElapsedTimer reading;
+        reading.start();
+        platform::RtfContent back;
+        if (!platform::readRtfFile(outText, &back) || back.lines.size() != field.lines.size())
+            return 1;
+        read.push_back(reading.nsecsElapsed() / 1e6);
+        timer.restart();
+        if (!platform::writeRtfFile(outText, field))
+            return 1;
+        double opened = 0;
+        qsizetype lines = 0;
+        call.run([&](QWidget *form) {
+            opened = timer.nsecsElapsed() / 1e6;
+            lines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lineCount();
+        });
+        if (lines != field.lines.size())
+            return 1;
+        shown.push_back(opened);
+    }
+    report("field of 1,000,000 lines written as RTF", written);
+    report("RTF of 1,000,000 lines read", read);
+    report("field of 1,000,000 lines to the preview", shown);
     return 0;
 }

@@ -91,11 +91,14 @@ bool TPrintForm::loadMemo()
 {
     const QString path = m_programDir + QStringLiteral("OutText.QIV");
     QString error;
-    if (!platform::readRtfFile(path, Preview->fullDocument(), &error)) {
+    platform::RtfContent content;
+    if (!platform::readRtfFile(path, &content, &error)) {
         reportUnreadable(path, error);
         return false;
     }
-    Preview->clearUndo();
+    const QColor colour = content.color.isValid() ? content.color : Preview->palette().color(QPalette::Text);
+    Preview->clearAll(content.fontFace, content.pixelSize, colour);
+    Preview->setLines(content.lines);
     return true;
 }
 

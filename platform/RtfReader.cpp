@@ -1,19 +1,19 @@
-// The reader of the Rich Text Format: a group stack of character states and a text cursor.
+// The reader of the Rich Text Format: one pass over the text with a stack of group states.
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
+#include "RtfUnits.h"
 
-#include <QColor>
 #include <QHash>
-#include <QTextCursor>
-#include <QTextDocument>
+#include <climits>
+#include <array>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-enum class Destination { Text, FontTable, ColourTable, Skip };
+enum class Destination : quint8 { Text, FontTable, ColourTable, Skip };
 
 struct GroupState {
     Destination destination = Destination::Text;
@@ -27,24 +27,65 @@ struct GroupState {
     int unicodeSkip = 1;
 };
 
+// Groups nested deeper than this are skipped whole: no writer nests so deep, and the stack of
+// states stays small whatever the input.
+constexpr qsizetype MaxDepth = 1000;
+
 // Groups whose content is never text of the document.
-bool skippedDestination(const QString &word)
+bool skippedDestination(QStringView word)
 {
-    static const QStringList words{
-        QStringLiteral("stylesheet"), QStringLiteral("info"),      QStringLiteral("pict"),
-        QStringLiteral("header"),     QStringLiteral("footer"),    QStringLiteral("headerl"),
-        QStringLiteral("headerr"),    QStringLiteral("footerl"),   QStringLiteral("footerr"),
-        QStringLiteral("footnote"),   QStringLiteral("object"),    QStringLiteral("listtable"),
-        QStringLiteral("listoverridetable"), QStringLiteral("rsidtbl"), QStringLiteral("generator"),
-        QStringLiteral("filetbl"),    QStringLiteral("revtbl"),    QStringLiteral("fldinst"),
-        QStringLiteral("themedata"),  QStringLiteral("colorschememapping"), QStringLiteral("latentstyles"),
-        QStringLiteral("datastore"),  QStringLiteral("xmlnstbl"),  QStringLiteral("pgdsctbl")};
-    return words.contains(word);
+    static const char *const words[] = {
+        "stylesheet", "info",     "pict",        "header",   "footer",   "headerl",
+        "headerr",    "footerl",  "footerr",     "footnote", "object",   "listtable",
+        "listoverridetable",      "rsidtbl",     "generator", "filetbl", "revtbl",
+        "fldinst",    "themedata", "colorschememapping",    "latentstyles", "datastore",
+        "xmlnstbl",   "pgdsctbl"};
+    for (const char *w : words) {
+        if (word == QLatin1String(w))
+            return true;
+    }
+    return false;
+}
+
+bool isAsciiLetter(QChar c)
+{
+    const char16_t u = c.unicode();
+    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
+}
+
+bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+
+int hexValue(QChar c)
+{
+    const char16_t u = c.unicode();
+    if (u >= '0' && u <= '9')
+        return u - '0';
+    if (u >= 'a' && u <= 'f')
+        return u - 'a' + 10;
+    if (u >= 'A' && u <= 'F')
+        return u - 'A' + 10;
+    return -1;
+}
+
+// The characters of the code page's 256 bytes, for hex escapes.
+const std::array<QChar, 256> &codePageCharacters()
+{
+    static const std::array<QChar, 256> table = [] {
+        QByteArray bytes(256, Qt::Uninitialized);
+        for (int i = 0; i < 256; ++i)
+            bytes[i] = char(i);
+        const QString text = decodeAnsi(bytes);
+        std::array<QChar, 256> t{};
+        for (int i = 0; i < 256; ++i)
+            t[size_t(i)] = text.at(i);
+        return t;
+    }();
+    return table;
 }
 
 class Reader {
 public:
-    Reader(const QString &rtf, QTextDocument *document) : m_rtf(rtf), m_cursor(document) {}
+    Reader(QStringView rtf, RtfContent *content) : m_rtf(rtf), m_content(content) {}
 
     void run()
     {
@@ -52,47 +93,98 @@ public:
         const qsizetype n = m_rtf.size();
         while (m_pos < n) {
             const QChar c = m_rtf[m_pos++];
-            if (c == QLatin1Char('{')) {
-                flush();
-                m_stack.push_back(m_stack.back());
-                if (m_rtf.mid(m_pos, 2) == QLatin1String("\\*"))
-                    state().destination = Destination::Skip;
+            if (m_deeper > 0) {
+                skipDeep(c);
+            } else if (c == QLatin1Char('{')) {
+                openGroup();
             } else if (c == QLatin1Char('}')) {
                 closeGroup();
             } else if (c == QLatin1Char('\\')) {
                 controlSequence();
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
-                continue;
-            } else {
+            } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
                 character(c);
             }
         }
-        flush();
-        m_cursor.setBlockFormat(m_block);
+        takeFormat();
+        // A break at the very end ends the last line; it starts no line of its own.
+        if (!m_line.isEmpty())
+            endLine();
+        m_content->lines = std::move(m_lines);
     }
 
 private:
     GroupState &state() { return m_stack.back(); }
 
+    void skipDeep(QChar c)
+    {
+        if (c == QLatin1Char('{'))
+            ++m_deeper;
+        else if (c == QLatin1Char('}'))
+            --m_deeper;
+        else if (c == QLatin1Char('\\') && m_pos < m_rtf.size())
+            ++m_pos; // an escaped brace is no brace
+    }
+
+    void openGroup()
+    {
+        if (qsizetype(m_stack.size()) > MaxDepth) {
+            m_deeper = 1;
+            return;
+        }
+        m_stack.push_back(m_stack.back());
+        if (m_rtf.mid(m_pos).startsWith(QLatin1String("\\*")))
+            state().destination = Destination::Skip;
+    }
+
     void closeGroup()
     {
-        flush();
-        if (state().destination == Destination::FontTable && m_fontNumber >= 0 && !m_fontName.isEmpty())
+        if (state().destination == Destination::FontTable && !m_fontName.isEmpty())
             storeFont();
-        if (m_stack.size() > 1)
-            m_stack.pop_back();
+        if (m_stack.size() <= 1)
+            return;
+        // The format of a document without text is the one its group ends with.
+        if (m_stack.size() == 2)
+            takeFormat();
+        m_stack.pop_back();
     }
 
     void storeFont()
     {
-        QString name = m_fontName.trimmed();
-        if (name.endsWith(QLatin1Char(';')))
-            name.chop(1);
-        m_fonts.insert(m_fontNumber, name.trimmed());
+        m_fonts.insert(m_fontNumber, m_fontName.trimmed());
         m_fontName.clear();
     }
 
-    void character(QChar c)
+    void takeFormat()
+    {
+        if (m_formatTaken)
+            return;
+        m_formatTaken = true;
+        const GroupState &s = m_stack.back();
+        m_content->fontFace = m_fonts.value(s.font >= 0 ? s.font : m_defaultFont);
+        m_content->pixelSize = rtfunits::pixelsOfHalfPoints(s.halfPoints);
+        m_content->bold = s.bold;
+        m_content->italic = s.italic;
+        m_content->underline = s.underline;
+        m_content->strikeOut = s.strike;
+        m_content->color = s.colour > 0 && s.colour < m_colours.size() ? m_colours[s.colour] : QColor();
+    }
+
+    void addText(QChar c)
+    {
+        takeFormat();
+        m_line += c;
+    }
+
+    void endLine()
+    {
+        // A copy of its own size; the line buffer keeps its room for the next line.
+        m_lines.append(m_line.isEmpty() ? QString() : QString(m_line.constData(), m_line.size()));
+        m_line.truncate(0);
+    }
+
+    // A character as it stands in the text, or from a hex escape (escaped: a ";" is then part
+    // of a font name instead of its end).
+    void character(QChar c, bool escaped = false)
     {
         if (m_skipChars > 0) {
             --m_skipChars;
@@ -100,17 +192,18 @@ private:
         }
         switch (state().destination) {
         case Destination::Text:
-            m_run += c;
+            addText(c);
             break;
         case Destination::FontTable:
-            m_fontName += c;
-            if (c == QLatin1Char(';'))
+            if (c == QLatin1Char(';') && !escaped)
                 storeFont();
+            else
+                m_fontName += c;
             break;
         case Destination::ColourTable:
             if (c == QLatin1Char(';')) {
-                m_colours << (m_colourSet ? m_colour : QColor());
-                m_colour = QColor(0, 0, 0);
+                m_colours << (m_colourSet ? QColor(m_red, m_green, m_blue) : QColor());
+                m_red = m_green = m_blue = 0;
                 m_colourSet = false;
             }
             break;
@@ -119,29 +212,39 @@ private:
         }
     }
 
-    // A character that a control word stands for; it counts as text of the current state.
+    // A character that a control word stands for.
     void text(QChar c)
     {
-        if (state().destination == Destination::Text) {
-            m_skipChars = 0;
-            m_run += c;
-        }
+        m_skipChars = 0;
+        if (state().destination == Destination::Text)
+            addText(c);
+        else if (state().destination == Destination::FontTable)
+            m_fontName += c;
+    }
+
+    void paragraph()
+    {
+        if (state().destination != Destination::Text)
+            return;
+        takeFormat();
+        endLine();
     }
 
     void controlSequence()
     {
-        if (m_pos >= m_rtf.size())
+        const qsizetype n = m_rtf.size();
+        if (m_pos >= n)
             return;
         const QChar c = m_rtf[m_pos];
-        if (!c.isLetter() || c.unicode() > 0x7F) {
+        if (!isAsciiLetter(c)) {
             ++m_pos;
             if (c == QLatin1Char('\'')) {
-                bool isHex = false;
-                const uint byte = m_rtf.mid(m_pos, 2).toUInt(&isHex, 16);
-                if (!isHex || m_pos + 2 > m_rtf.size())
+                const int high = m_pos < n ? hexValue(m_rtf[m_pos]) : -1;
+                const int low = m_pos + 1 < n ? hexValue(m_rtf[m_pos + 1]) : -1;
+                if (high < 0 || low < 0)
                     return; // a damaged escape stands for nothing
                 m_pos += 2;
-                character(decodeAnsi(QByteArray(1, char(byte))).at(0));
+                character(codePageCharacters()[size_t(high * 16 + low)], true);
             } else if (c == QLatin1Char('~')) {
                 text(QChar(0xA0));
             } else if (c == QLatin1Char('_')) {
@@ -151,105 +254,98 @@ private:
             } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
                 paragraph();
             } else {
-                character(c);
+                character(c, true);
             }
             return;
         }
         const qsizetype start = m_pos;
-        while (m_pos < m_rtf.size() && m_rtf[m_pos].unicode() < 0x80 && m_rtf[m_pos].isLetter())
+        while (m_pos < n && isAsciiLetter(m_rtf[m_pos]))
             ++m_pos;
-        const QString word = m_rtf.mid(start, m_pos - start);
-        const qsizetype numberStart = m_pos;
-        if (m_pos < m_rtf.size() && m_rtf[m_pos] == QLatin1Char('-'))
+        const QStringView word = m_rtf.mid(start, m_pos - start);
+        bool negative = false;
+        if (m_pos < n && m_rtf[m_pos] == QLatin1Char('-')) {
+            negative = true;
             ++m_pos;
-        while (m_pos < m_rtf.size() && m_rtf[m_pos].isDigit())
-            ++m_pos;
+        }
         bool hasNumber = false;
-        const int number = m_rtf.mid(numberStart, m_pos - numberStart).toInt(&hasNumber);
-        if (m_pos < m_rtf.size() && m_rtf[m_pos] == QLatin1Char(' '))
+        qint64 value = 0;
+        while (m_pos < n && isDigit(m_rtf[m_pos])) {
+            hasNumber = true;
+            value = qMin<qint64>(value * 10 + (m_rtf[m_pos].unicode() - '0'), INT_MAX);
             ++m_pos;
-        controlWord(word, hasNumber, number);
+        }
+        if (m_pos < n && m_rtf[m_pos] == QLatin1Char(' '))
+            ++m_pos;
+        controlWord(word, hasNumber, int(negative ? -value : value));
     }
 
-    void controlWord(const QString &word, bool hasNumber, int number)
+    void controlWord(QStringView word, bool hasNumber, int number)
     {
         GroupState &s = state();
-        const bool on = !hasNumber || number != 0;
         if (s.destination == Destination::FontTable) {
             if (word == QLatin1String("f"))
                 m_fontNumber = number;
             return;
         }
         if (s.destination == Destination::ColourTable) {
-            if (word == QLatin1String("red") || word == QLatin1String("green") || word == QLatin1String("blue")) {
-                const int v = qBound(0, number, 255);
-                if (word == QLatin1String("red"))
-                    m_colour.setRed(v);
-                else if (word == QLatin1String("green"))
-                    m_colour.setGreen(v);
-                else
-                    m_colour.setBlue(v);
-                m_colourSet = true;
-            }
+            const int v = qBound(0, number, 255);
+            if (word == QLatin1String("red"))
+                m_red = v;
+            else if (word == QLatin1String("green"))
+                m_green = v;
+            else if (word == QLatin1String("blue"))
+                m_blue = v;
+            else
+                return;
+            m_colourSet = true;
             return;
         }
         if (s.destination == Destination::Skip)
             return;
         if (word == QLatin1String("fonttbl")) {
-            flush();
             s.destination = Destination::FontTable;
             m_fontNumber = -1;
             m_fontName.clear();
         } else if (word == QLatin1String("colortbl")) {
-            flush();
             s.destination = Destination::ColourTable;
         } else if (skippedDestination(word)) {
-            flush();
             s.destination = Destination::Skip;
-        } else if (word == QLatin1String("par")) {
+        } else if (word == QLatin1String("par") || word == QLatin1String("line")) {
             paragraph();
-        } else if (word == QLatin1String("line")) {
-            text(QChar::LineSeparator);
         } else if (word == QLatin1String("tab")) {
             text(QLatin1Char('\t'));
         } else if (word == QLatin1String("u") && hasNumber) {
-            text(QChar(char16_t(number < 0 ? number + 65536 : number)));
+            text(QChar(char16_t(quint16(number))));
             m_skipChars = s.unicodeSkip;
         } else if (word == QLatin1String("uc")) {
             s.unicodeSkip = qMax(0, number);
-        } else if (word == QLatin1String("emdash")) {
-            text(QChar(0x2014));
-        } else if (word == QLatin1String("endash")) {
-            text(QChar(0x2013));
-        } else if (word == QLatin1String("lquote")) {
-            text(QChar(0x2018));
-        } else if (word == QLatin1String("rquote")) {
-            text(QChar(0x2019));
-        } else if (word == QLatin1String("ldblquote")) {
-            text(QChar(0x201C));
-        } else if (word == QLatin1String("rdblquote")) {
-            text(QChar(0x201D));
-        } else if (word == QLatin1String("bullet")) {
-            text(QChar(0x2022));
-        } else if (word == QLatin1String("pard")) {
-            m_block.setAlignment(Qt::AlignLeft);
-        } else if (word == QLatin1String("ql")) {
-            m_block.setAlignment(Qt::AlignLeft);
-        } else if (word == QLatin1String("qc")) {
-            m_block.setAlignment(Qt::AlignHCenter);
-        } else if (word == QLatin1String("qr")) {
-            m_block.setAlignment(Qt::AlignRight);
-        } else if (word == QLatin1String("qj")) {
-            m_block.setAlignment(Qt::AlignJustify);
-        } else {
-            characterWord(word, hasNumber, number, on);
+        } else if (word == QLatin1String("deff")) {
+            m_defaultFont = number;
+        } else if (!specialCharacter(word)) {
+            characterWord(word, hasNumber, number);
         }
     }
 
-    void characterWord(const QString &word, bool hasNumber, int number, bool on)
+    bool specialCharacter(QStringView word)
     {
-        GroupState before = state();
+        static const struct {
+            const char *word;
+            char16_t character;
+        } specials[] = {{"emdash", 0x2014}, {"endash", 0x2013},   {"lquote", 0x2018}, {"rquote", 0x2019},
+                        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}};
+        for (const auto &special : specials) {
+            if (word == QLatin1String(special.word)) {
+                text(QChar(special.character));
+                return true;
+            }
+        }
+        return false;
+    }
+
+    void characterWord(QStringView word, bool hasNumber, int number)
+    {
         GroupState &s = state();
+        const bool on = !hasNumber || number != 0;
         if (word == QLatin1String("plain")) {
             const GroupState fresh;
             s.bold = s.italic = s.underline = s.strike = false;
@@ -272,75 +368,38 @@ private:
             s.font = number;
         } else if (word == QLatin1String("cf") && hasNumber) {
             s.colour = number;
-        } else {
-            return; // words this reader does not know change nothing
         }
-        // Text gathered so far keeps the format it was typed in.
-        std::swap(before, s);
-        flush();
-        std::swap(before, s);
+        // Words this reader does not know change nothing.
     }
 
-    QTextCharFormat format() const
-    {
-        const GroupState &s = m_stack.back();
-        QTextCharFormat f;
-        if (m_fonts.contains(s.font))
-            f.setFontFamilies(QStringList{m_fonts.value(s.font)});
-        else if (s.font < 0 && m_fonts.contains(0))
-            f.setFontFamilies(QStringList{m_fonts.value(0)});
-        if (s.halfPoints > 0)
-            f.setFontPointSize(s.halfPoints / 2.0);
-        if (s.bold)
-            f.setFontWeight(QFont::Bold);
-        f.setFontItalic(s.italic);
-        f.setFontUnderline(s.underline);
-        f.setFontStrikeOut(s.strike);
-        if (s.colour > 0 && s.colour < m_colours.size() && m_colours[s.colour].isValid())
-            f.setForeground(m_colours[s.colour]);
-        return f;
-    }
-
-    void flush()
-    {
-        if (m_run.isEmpty())
-            return;
-        m_cursor.insertText(m_run, format());
-        m_run.clear();
-    }
-
-    void paragraph()
-    {
-        if (state().destination != Destination::Text)
-            return;
-        flush();
-        m_cursor.setBlockFormat(m_block);
-        m_cursor.insertBlock(m_block);
-    }
-
-    const QString &m_rtf;
+    QStringView m_rtf;
     qsizetype m_pos = 0;
-    QTextCursor m_cursor;
+    RtfContent *m_content;
     std::vector<GroupState> m_stack;
-    QString m_run;
+    qsizetype m_deeper = 0; // levels of a group opened below the deepest kept
+    QString m_line;
+    QStringList m_lines;
     int m_skipChars = 0;
-    QTextBlockFormat m_block;
+    bool m_formatTaken = false;
     QHash<int, QString> m_fonts;
+    int m_defaultFont = 0;
     int m_fontNumber = -1;
     QString m_fontName;
     QList<QColor> m_colours;
-    QColor m_colour{0, 0, 0};
+    int m_red = 0;
+    int m_green = 0;
+    int m_blue = 0;
     bool m_colourSet = false;
 };
 
 } // namespace
 
-bool readRtf(const QString &rtf, QTextDocument *document)
+bool readRtf(const QString &rtf, RtfContent *content)
 {
     if (!rtf.startsWith(QLatin1String("{\\rtf")))
         return false;
-    document->clear();
-    Reader(rtf, document).run();
+    *content = RtfContent();
+    Reader(rtf, content).run();
     return true;
 }
 

@@ -1,38 +1,12 @@
+// The writer of the Rich Text Format and the file functions around writer and reader.
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
-#include "LineChunks.h"
-
-#include <QColor>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFragment>
+#include "RtfUnits.h"
 
 namespace platform {
 
 namespace {
-
-QString familyOf(const QTextCharFormat &format, const QTextDocument &document)
-{
-    if (format.hasProperty(QTextFormat::FontFamilies)) {
-        const QStringList families = format.fontFamilies().toStringList();
-        if (!families.isEmpty() && !families.first().isEmpty())
-            return families.first();
-    }
-    return document.defaultFont().family();
-}
-
-const char *alignmentWord(Qt::Alignment alignment)
-{
-    if (alignment & Qt::AlignHCenter)
-        return "\\qc";
-    if (alignment & Qt::AlignRight)
-        return "\\qr";
-    if (alignment & Qt::AlignJustify)
-        return "\\qj";
-    return "\\ql";
-}
 
 void appendEscaped(QString &out, const QString &text)
 {
@@ -43,11 +17,12 @@ void appendEscaped(QString &out, const QString &text)
             out += c;
         } else if (u == '\t') {
             out += QLatin1String("\\tab ");
-        } else if (u == QChar::LineSeparator) {
+        } else if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator) {
             out += QLatin1String("\\line ");
-        } else if (u >= 0x20 && u < 0x7F) {
+        } else if (u >= 0x20 && u < 0x7F && u != ';') {
             out += c;
         } else {
+            // A ";" as an escape, so that it never ends a name in the font table.
             const QByteArray ansi = encodeAnsi(QString(c));
             if (ansi.size() == 1 && (ansi[0] != '?' || u == '?'))
                 out += QStringLiteral("\\'%1").arg(uchar(ansi[0]), 2, 16, QLatin1Char('0'));
@@ -57,85 +32,68 @@ void appendEscaped(QString &out, const QString &text)
     }
 }
 
+QString formatWords(const RtfContent &content)
+{
+    QString words = QStringLiteral("\\pard\\f0");
+    if (content.pixelSize > 0)
+        words += QStringLiteral("\\fs%1").arg(rtfunits::halfPointsOfPixels(content.pixelSize));
+    if (content.bold)
+        words += QLatin1String("\\b");
+    if (content.italic)
+        words += QLatin1String("\\i");
+    if (content.underline)
+        words += QLatin1String("\\ul");
+    if (content.strikeOut)
+        words += QLatin1String("\\strike");
+    if (content.color.isValid())
+        words += QLatin1String("\\cf1");
+    return words;
+}
+
 } // namespace
 
-QStringList rtfLines(const QTextDocument &document)
+bool RtfContent::operator==(const RtfContent &other) const
 {
-    QStringList fonts{document.defaultFont().family()};
-    QList<QColor> colours;
-    auto fontIndex = [&](const QString &family) {
-        qsizetype i = fonts.indexOf(family);
-        if (i < 0) {
-            fonts << family;
-            i = fonts.size() - 1;
-        }
-        return i;
-    };
-    auto colourIndex = [&](const QColor &colour) {
-        qsizetype i = colours.indexOf(colour);
-        if (i < 0) {
-            colours << colour;
-            i = colours.size() - 1;
-        }
-        return i + 1; // entry 0 is the automatic colour
-    };
+    return lines == other.lines && fontFace == other.fontFace && pixelSize == other.pixelSize && bold == other.bold
+        && italic == other.italic && underline == other.underline && strikeOut == other.strikeOut
+        && color == other.color;
+}
 
-    QStringList body;
-    for (QTextBlock block = document.begin(); block.isValid(); block = block.next()) {
-        QString line = QLatin1String("\\pard") + QLatin1String(alignmentWord(block.blockFormat().alignment()));
-        for (auto it = block.begin(); !it.atEnd(); ++it) {
-            const QTextFragment fragment = it.fragment();
-            if (!fragment.isValid())
-                continue;
-            const QTextCharFormat format = fragment.charFormat();
-            line += QStringLiteral("{\\f%1").arg(fontIndex(familyOf(format, document)));
-            if (format.fontPointSize() > 0)
-                line += QStringLiteral("\\fs%1").arg(qRound(format.fontPointSize() * 2));
-            if (format.fontWeight() >= QFont::Bold)
-                line += QLatin1String("\\b");
-            if (format.fontItalic())
-                line += QLatin1String("\\i");
-            if (format.fontUnderline())
-                line += QLatin1String("\\ul");
-            if (format.fontStrikeOut())
-                line += QLatin1String("\\strike");
-            if (format.hasProperty(QTextFormat::ForegroundBrush) && format.foreground().style() != Qt::NoBrush)
-                line += QStringLiteral("\\cf%1").arg(colourIndex(format.foreground().color()));
-            line += QLatin1Char(' ');
-            appendEscaped(line, fragment.text());
-            line += QLatin1Char('}');
-        }
-        // The pieces of a long line stay one paragraph.
-        if (block.next().isValid() && !continuesLine(block.next()))
-            line += QLatin1String("\\par");
-        body << line;
-    }
-
-    QString fontTable = QStringLiteral("{\\fonttbl");
-    for (qsizetype i = 0; i < fonts.size(); ++i) {
-        fontTable += QStringLiteral("{\\f%1\\fnil ").arg(i);
-        appendEscaped(fontTable, fonts[i]);
-        fontTable += QLatin1String(";}");
-    }
-    fontTable += QLatin1Char('}');
+QStringList rtfLines(const RtfContent &content)
+{
+    QString fontTable = QStringLiteral("{\\fonttbl{\\f0\\fnil ");
+    appendEscaped(fontTable, content.fontFace);
+    fontTable += QLatin1String(";}}");
     QString colourTable = QStringLiteral("{\\colortbl ;");
-    for (const QColor &c : colours)
+    if (content.color.isValid()) {
+        const QColor &c = content.color;
         colourTable += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c.red()).arg(c.green()).arg(c.blue());
+    }
     colourTable += QLatin1Char('}');
 
-    QStringList out{QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0"), fontTable, colourTable,
-                    QStringLiteral("\\uc1")};
-    out += body;
+    QStringList out;
+    out.reserve(content.lines.size() + 6);
+    out << QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0") << fontTable << colourTable
+        << QStringLiteral("\\uc1") << formatWords(content);
+    // One paragraph a line; a last line that is empty stands for a break at the end.
+    const qsizetype n = content.lines.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        QString line;
+        appendEscaped(line, content.lines[i]);
+        if (i + 1 < n || content.lines[i].isEmpty())
+            line += QLatin1String("\\par");
+        out << line;
+    }
     out << QStringLiteral("}");
     return out;
 }
 
-bool writeRtfFile(const QString &path, const QTextDocument &document, QString *error)
+bool writeRtfFile(const QString &path, const RtfContent &content, QString *error)
 {
-    return writeAnsiLines(path, rtfLines(document), error);
+    return writeAnsiLines(path, rtfLines(content), error);
 }
 
-bool readRtfFile(const QString &path, QTextDocument *document, QString *error)
+bool readRtfFile(const QString &path, RtfContent *content, QString *error)
 {
     const BytesRead read = readFileBytes(path);
     if (read.status != ReadStatus::Ok) {
@@ -144,7 +102,7 @@ bool readRtfFile(const QString &path, QTextDocument *document, QString *error)
         return false;
     }
     // Line ends carry no meaning inside the format: the text is read whole.
-    if (!readRtf(decodeAnsi(read.bytes), document)) {
+    if (!readRtf(decodeAnsi(read.bytes), content)) {
         if (error)
             *error = QStringLiteral("not a Rich Text Format document");
         return false;

@@ -6,6 +6,8 @@
 #include "UxColorButton.h"
 
 #include <QAction>
+#include <QFontInfo>
+#include <QGuiApplication>
 #include <QStackedWidget>
 
 void TForm1::callPrintIt(const QString &printMode)
@@ -32,8 +34,19 @@ void TForm1::MenueFeldDruckenClick()
     if (!field)
         return;
     const QString fileName = st.ProgramDir + QStringLiteral("OutText.QIV");
+    // The field's one format: its font, and the text colour that clearing the site gave it.
+    platform::RtfContent content;
+    content.lines = field->lines();
+    const QFont font = field->font();
+    content.fontFace = font.family();
+    content.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
+    content.bold = font.bold();
+    content.italic = font.italic();
+    content.underline = font.underline();
+    content.strikeOut = font.strikeOut();
+    content.color = QGuiApplication::palette().color(QPalette::Text);
     QString error;
-    if (!platform::writeRtfFile(fileName, *field->fullDocument(), &error)) {
+    if (!platform::writeRtfFile(fileName, content, &error)) {
         reportWriteFailure(fileName, error);
         return;
     }

@@ -14,7 +14,6 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTextBlock>
-#include <QTextDocument>
 #include <QtTest>
 
 namespace {
@@ -171,9 +170,11 @@ private slots:
 
     void memoShowsTheFieldFile()
     {
-        QTextDocument doc;
-        doc.setPlainText(QStringLiteral("Überschrift\n\nText mit {Klammern} und 5 €"));
-        QVERIFY(platform::writeRtfFile(m_dir.filePath(QStringLiteral("OutText.QIV")), doc));
+        platform::RtfContent content;
+        content.lines = QStringList{"Überschrift", "", "Text mit {Klammern} und 5 €"};
+        content.fontFace = QStringLiteral("Times New Roman");
+        content.pixelSize = 17;
+        QVERIFY(platform::writeRtfFile(m_dir.filePath(QStringLiteral("OutText.QIV")), content));
         PrintCall c = call();
         c.mode = QStringLiteral("Memo");
         c.height = 500;
@@ -181,16 +182,20 @@ private slots:
         bool switchShown = true;
         QPoint setup;
         QString face;
+        int pixels = 0;
         QVERIFY(c.run([&](QWidget *form) {
             lines = preview(form)->lines();
             switchShown = button(form, "btnPrintSwitch")->isVisibleTo(form);
             setup = button(form, "ButtonSetup")->pos();
             face = preview(form)->font().family();
+            pixels = preview(form)->font().pixelSize();
         }));
         QCOMPARE(lines, (QStringList{"Überschrift", "", "Text mit {Klammern} und 5 €"}));
         QVERIFY(!switchShown);
         QCOMPARE(setup, QPoint(420, 462));
+        // The field's size stays; its face gives way to the field font of the call.
         QCOMPARE(face, QStringLiteral("DejaVu Sans"));
+        QCOMPARE(pixels, 17);
     }
 
     void otherModeLeavesThePreviewEmpty()

@@ -9,7 +9,6 @@
 #include <QAction>
 #include <QMenu>
 #include <QStackedWidget>
-#include <QTextDocument>
 
 namespace {
 
@@ -136,9 +135,11 @@ private slots:
         const Seen seen = openPreview([&] { form->control<QAction>(QStringLiteral("MenueFeldDrucken"))->trigger(); });
         QVERIFY(seen.shown);
         QCOMPARE(seen.lines, QStringList{QStringLiteral("Einkauf")});
-        QTextDocument doc;
-        QVERIFY(platform::readRtfFile(f.path(QStringLiteral("OutText.QIV")), &doc));
-        QCOMPARE(doc.toPlainText(), QStringLiteral("Einkauf"));
+        platform::RtfContent content;
+        QVERIFY(platform::readRtfFile(f.path(QStringLiteral("OutText.QIV")), &content));
+        QCOMPARE(content.lines, QStringList{QStringLiteral("Einkauf")});
+        QCOMPARE(content.fontFace, form->de(2)->font().family());
+        QCOMPARE(content.pixelSize, form->de(2)->font().pixelSize());
         QVERIFY(f.fileLines(QStringLiteral("OutText.QIV")).value(0).startsWith(QLatin1String("{\\rtf1")));
     }
 

@@ -191,10 +191,14 @@ void TestLongLine::exportKeepsOneParagraph()
     RichEdit field;
     field.show();
     field.setLines(fieldLines());
-    QVERIFY(platform::writeRtfFile(path, *field.fullDocument()));
+    platform::RtfContent written;
+    written.lines = field.lines();
+    QVERIFY(platform::writeRtfFile(path, written));
+    platform::RtfContent read;
+    QVERIFY(platform::readRtfFile(path, &read));
     RichEdit back;
     back.show();
-    QVERIFY(platform::readRtfFile(path, back.fullDocument()));
+    back.setLines(read.lines);
     QCOMPARE(back.lines(), fieldLines());
 }
 

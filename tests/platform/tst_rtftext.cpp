@@ -1,141 +1,109 @@
-// The Rich Text Format writer and reader: what one writes the other reads back, with its
-// characters and formatting, and the file goes through the atomic writer.
+// The Rich Text Format writer and reader: what one writes the other reads back, the lines and
+// their one format, and the file goes through the atomic writer.
 #include "AnsiTextFile.h"
 #include "RtfText.h"
 
 #include <QTemporaryDir>
-#include <QTextBlock>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QTextFragment>
 #include <QtTest>
+
+using platform::RtfContent;
+Q_DECLARE_METATYPE(RtfContent)
 
 namespace {
 
-struct Run {
-    QString text;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    double points = 0;
-    QColor colour;
-};
-using Paragraph = QPair<Qt::Alignment, QList<Run>>;
-
-void build(QTextDocument &doc, const QList<Paragraph> &paragraphs)
+RtfContent content(const QStringList &lines)
 {
-    doc.setDefaultFont(QFont(QStringLiteral("DejaVu Sans")));
-    QTextCursor cursor(&doc);
-    for (qsizetype i = 0; i < paragraphs.size(); ++i) {
-        if (i > 0)
-            cursor.insertBlock();
-        QTextBlockFormat block;
-        block.setAlignment(paragraphs[i].first);
-        cursor.setBlockFormat(block);
-        for (const Run &run : paragraphs[i].second) {
-            QTextCharFormat f;
-            if (run.bold)
-                f.setFontWeight(QFont::Bold);
-            f.setFontItalic(run.italic);
-            f.setFontUnderline(run.underline);
-            if (run.points > 0)
-                f.setFontPointSize(run.points);
-            if (run.colour.isValid())
-                f.setForeground(run.colour);
-            cursor.insertText(run.text, f);
-        }
-    }
+    RtfContent c;
+    c.lines = lines;
+    c.fontFace = QStringLiteral("DejaVu Sans");
+    c.pixelSize = 13;
+    c.color = QColor(0, 0, 0);
+    return c;
 }
 
-// Each paragraph as its alignment and its runs, so that two documents can be compared.
-QStringList describe(const QTextDocument &doc)
+QString describe(const RtfContent &c)
 {
-    QStringList out;
-    for (QTextBlock b = doc.begin(); b.isValid(); b = b.next()) {
-        QString line = QStringLiteral("align=%1:").arg(int(b.blockFormat().alignment() & Qt::AlignHorizontal_Mask));
-        for (auto it = b.begin(); !it.atEnd(); ++it) {
-            const QTextCharFormat f = it.fragment().charFormat();
-            line += QStringLiteral("[%1|b%2 i%3 u%4 %5pt %6]")
-                        .arg(it.fragment().text())
-                        .arg(f.fontWeight() >= QFont::Bold)
-                        .arg(f.fontItalic())
-                        .arg(f.fontUnderline())
-                        .arg(f.fontPointSize())
-                        .arg(f.hasProperty(QTextFormat::ForegroundBrush) ? f.foreground().color().name()
-                                                                         : QStringLiteral("auto"));
-        }
-        out << line;
-    }
-    return out;
+    return QStringLiteral("%1|%2px b%3 i%4 u%5 s%6 %7|%8")
+        .arg(c.fontFace)
+        .arg(c.pixelSize)
+        .arg(c.bold)
+        .arg(c.italic)
+        .arg(c.underline)
+        .arg(c.strikeOut)
+        .arg(c.color.isValid() ? c.color.name() : QStringLiteral("auto"))
+        .arg(c.lines.join(QStringLiteral("\\n")));
+}
+
+RtfContent read(const QString &rtf)
+{
+    RtfContent c;
+    c.fontFace = QStringLiteral("not read");
+    if (!platform::readRtf(rtf, &c))
+        c.fontFace = QStringLiteral("not RTF");
+    return c;
 }
 
 } // namespace
-
-Q_DECLARE_METATYPE(QList<Paragraph>)
 
 class RtfTextTest : public QObject {
     Q_OBJECT
 private slots:
     void roundTrip_data()
     {
-        QTest::addColumn<QList<Paragraph>>("paragraphs");
-        Run heading{QStringLiteral("Einkauf"), true, false, false, 16, QColor()};
-        QTest::newRow("heading and text")
-            << QList<Paragraph>{{Qt::AlignHCenter, {heading}}, {Qt::AlignLeft, {{QStringLiteral("Milch")}}}};
-        QTest::newRow("umlauts and euro")
-            << QList<Paragraph>{{Qt::AlignLeft, {{QStringLiteral("Äpfel, Öl, Süßes für 3 €")}}}};
-        QTest::newRow("braces and backslashes")
-            << QList<Paragraph>{{Qt::AlignLeft, {{QStringLiteral("C:\\Daten\\{neu} \\par {}")}}}};
-        QTest::newRow("empty lines")
-            << QList<Paragraph>{{Qt::AlignLeft, {{QStringLiteral("a")}}},
-                                {Qt::AlignLeft, {}},
-                                {Qt::AlignLeft, {}},
-                                {Qt::AlignLeft, {{QStringLiteral("b")}}},
-                                {Qt::AlignLeft, {}}};
-        QTest::newRow("outside the code page")
-            << QList<Paragraph>{{Qt::AlignLeft, {{QStringLiteral("Ω ≠ ∑ 😀 ?")}}}};
-        QTest::newRow("mixed formats in one line")
-            << QList<Paragraph>{{Qt::AlignRight,
-                                 {{QStringLiteral("fett "), true},
-                                  {QStringLiteral("schräg "), false, true},
-                                  {QStringLiteral("unten "), false, false, true},
-                                  {QStringLiteral("rot"), false, false, false, 12, QColor(Qt::red)}}}};
-        QTest::newRow("tab") << QList<Paragraph>{{Qt::AlignLeft, {{QStringLiteral("a\tb")}}}};
-        QTest::newRow("empty document") << QList<Paragraph>{{Qt::AlignLeft, {}}};
+        QTest::addColumn<RtfContent>("original");
+        QTest::newRow("heading and text") << content({"Einkauf", "Milch"});
+        QTest::newRow("umlauts and euro") << content({"Äpfel, Öl, Süßes für 3 €"});
+        QTest::newRow("braces, backslashes, semicolons")
+            << content({"C:\\Daten\\{neu} \\par {}; a;b"});
+        QTest::newRow("empty lines") << content({"a", "", "", "b", ""});
+        QTest::newRow("one empty line") << content({""});
+        QTest::newRow("no lines") << content({});
+        QTest::newRow("outside the code page") << content({"Ω ≠ ∑ 😀 ?"});
+        QTest::newRow("control characters") << content({QString(QChar(1)) + QChar(0x81) + QChar(0x7F)});
+        QTest::newRow("tab") << content({"a\tb"});
+        QTest::newRow("line starting with digits and blanks") << content({"x", "12 Eier", "  eingerückt"});
+        RtfContent styled = content({"fett und schräg"});
+        styled.fontFace = QStringLiteral("Times New Roman");
+        styled.pixelSize = 21;
+        styled.bold = styled.italic = styled.underline = styled.strikeOut = true;
+        styled.color = QColor(200, 10, 3);
+        QTest::newRow("every attribute") << styled;
+        RtfContent face = content({"x"});
+        face.fontFace = QStringLiteral("Schön;Schrift");
+        QTest::newRow("face outside ASCII, with a semicolon") << face;
+        RtfContent plain = content({"ohne"});
+        plain.pixelSize = 0;
+        plain.color = QColor();
+        QTest::newRow("no size, automatic colour") << plain;
+        RtfContent formatOnly = content({});
+        formatOnly.bold = true;
+        formatOnly.pixelSize = 40;
+        QTest::newRow("format of an empty text") << formatOnly;
     }
 
     void roundTrip()
     {
-        QFETCH(QList<Paragraph>, paragraphs);
-        QTextDocument original;
-        build(original, paragraphs);
+        QFETCH(RtfContent, original);
         const QStringList lines = platform::rtfLines(original);
         for (const QString &line : lines) {
             for (const QChar c : line)
                 QVERIFY2(c.unicode() < 0x80, qPrintable(line));
         }
-        QTextDocument back;
-        QVERIFY(platform::readRtf(lines.join(QStringLiteral("\r\n")), &back));
-        QCOMPARE(back.toPlainText(), original.toPlainText());
-        QCOMPARE(describe(back), describe(original));
+        QCOMPARE(describe(read(lines.join(QStringLiteral("\r\n")))), describe(original));
     }
 
-    // Text from another writer: hex escapes, Unicode with its fallback, groups to skip.
+    // Text from another writer: hex escapes, Unicode with its fallback, groups to skip, a
+    // closing paragraph mark; the format is the one of the first text.
     void foreignDocument()
     {
         const QString rtf = QStringLiteral(
-            "{\\rtf1\\ansi\\ansicpg1252\\deff0{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1 Courier New;}}\n"
+            "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1 Courier "
+            "New{\\*\\falt Courier};}}\n"
             "{\\colortbl ;\\red0\\green0\\blue255;}\n{\\*\\generator Writer 1.0;}{\\info{\\title Geheim}}\n"
-            "\\viewkind4\\uc1\\pard\\f0\\fs20 Gr\\'fc\\'dfe \\u8364?\\b  fett\\b0\\par\n"
-            "\\pard\\qc\\cf1\\f1 mitte\\par\n}");
-        QTextDocument doc;
-        QVERIFY(platform::readRtf(rtf, &doc));
-        // The last paragraph mark begins an empty last line.
-        QCOMPARE(doc.toPlainText(), QStringLiteral("Grüße € fett\nmitte\n"));
-        QCOMPARE(doc.begin().next().blockFormat().alignment() & Qt::AlignHorizontal_Mask, Qt::AlignHCenter);
-        const QTextCharFormat blue = doc.begin().next().begin().fragment().charFormat();
-        QCOMPARE(blue.foreground().color(), QColor(0, 0, 255));
-        QCOMPARE(blue.fontFamilies().toStringList().value(0), QStringLiteral("Courier New"));
+            "\\viewkind4\\uc1\\pard\\cf1\\i\\fs24 Gr\\'fc\\'dfe \\u8364?\\b  fett\\b0\\line zwei\\par\n"
+            "\\pard\\qc\\cf0\\f0 mitte\\tab\\emdash\\par\n}");
+        QCOMPARE(describe(read(rtf)),
+                 QStringLiteral("Courier New|16px b0 i1 u0 s0 #0000ff|Grüße € fett\\nzwei\\nmitte\t—"));
     }
 
     void notRtf_data()
@@ -148,8 +116,8 @@ private slots:
     void notRtf()
     {
         QFETCH(QString, text);
-        QTextDocument doc;
-        QVERIFY(!platform::readRtf(text, &doc));
+        RtfContent c;
+        QVERIFY(!platform::readRtf(text, &c));
     }
 
     // Broken documents read what they can and never run past their end.
@@ -160,26 +128,32 @@ private slots:
         QTest::newRow("unclosed group") << QStringLiteral("{\\rtf1 abc{\\b def") << QStringLiteral("abcdef");
         QTest::newRow("extra closing") << QStringLiteral("{\\rtf1 a}}}b") << QStringLiteral("ab");
         QTest::newRow("cut hex escape") << QStringLiteral("{\\rtf1 a\\'") << QStringLiteral("a");
+        QTest::newRow("bad hex escape") << QStringLiteral("{\\rtf1 a\\'zz}") << QStringLiteral("azz");
         QTest::newRow("backslash at the end") << QStringLiteral("{\\rtf1 a\\") << QStringLiteral("a");
+        QTest::newRow("huge numbers") << QStringLiteral("{\\rtf1\\fs99999999999\\cf-99999999999 a\\u99999999999}")
+                                      << QStringLiteral("a\uFFFF");
+        QTest::newRow("groups nested too deep are skipped")
+            << QStringLiteral("{\\rtf1 a") + QString(5000, QLatin1Char('{')) + QStringLiteral("x\\}")
+                   + QString(5000, QLatin1Char('}')) + QStringLiteral("b}")
+            << QStringLiteral("ab");
     }
 
     void damagedDocument()
     {
         QFETCH(QString, rtf);
         QFETCH(QString, text);
-        QTextDocument doc;
-        QVERIFY(platform::readRtf(rtf, &doc));
-        QCOMPARE(doc.toPlainText(), text);
+        RtfContent c;
+        QVERIFY(platform::readRtf(rtf, &c));
+        QCOMPARE(c.lines.join(QLatin1Char('\n')), text);
     }
 
     void fileRoundTrip()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("OutText.QIV"));
-        QTextDocument doc;
-        build(doc, {{Qt::AlignLeft, {{QStringLiteral("Zeile mit € und ü")}}}});
+        const RtfContent written = content({"Zeile mit € und ü", "zweite"});
         QString error;
-        QVERIFY(platform::writeRtfFile(path, doc, &error));
+        QVERIFY(platform::writeRtfFile(path, written, &error));
         QByteArray bytes;
         {
             QFile file(path);
@@ -188,37 +162,34 @@ private slots:
         }
         QVERIFY(bytes.startsWith("{\\rtf1"));
         QVERIFY(bytes.endsWith("}\r\n"));
-        QTextDocument back;
+        QVERIFY(bytes.contains("\\'80"));
+        RtfContent back;
         QVERIFY(platform::readRtfFile(path, &back, &error));
-        QCOMPARE(back.toPlainText(), doc.toPlainText());
+        QCOMPARE(describe(back), describe(written));
     }
 
     void failedWriteKeepsTheOldFile()
     {
         QTemporaryDir dir;
         const QString path = dir.filePath(QStringLiteral("OutText.QIV"));
-        QTextDocument first;
-        build(first, {{Qt::AlignLeft, {{QStringLiteral("alt")}}}});
-        QVERIFY(platform::writeRtfFile(path, first));
+        QVERIFY(platform::writeRtfFile(path, content({"alt"})));
         platform::setWriteFailureForTest([](const QString &) { return true; });
-        QTextDocument second;
-        build(second, {{Qt::AlignLeft, {{QStringLiteral("neu")}}}});
         QString error;
-        const bool written = platform::writeRtfFile(path, second, &error);
+        const bool written = platform::writeRtfFile(path, content({"neu"}), &error);
         platform::setWriteFailureForTest(nullptr);
         QVERIFY(!written);
         QVERIFY(!error.isEmpty());
-        QTextDocument back;
+        RtfContent back;
         QVERIFY(platform::readRtfFile(path, &back));
-        QCOMPARE(back.toPlainText(), QStringLiteral("alt"));
+        QCOMPARE(back.lines, QStringList{"alt"});
     }
 
     void missingFile()
     {
         QTemporaryDir dir;
-        QTextDocument doc;
+        RtfContent c;
         QString error;
-        QVERIFY(!platform::readRtfFile(dir.filePath(QStringLiteral("none")), &doc, &error));
+        QVERIFY(!platform::readRtfFile(dir.filePath(QStringLiteral("none")), &c, &error));
         QVERIFY(!error.isEmpty());
     }
 };
