@@ -1,51 +1,10 @@
 #include "PrintContent.h"
 
+#include "SiteFile.h"
+
 namespace printcontent {
 
 namespace {
-
-// Marker lines match without regard to the case of the letters a to z only.
-bool sameMarker(const QString &line, const QString &marker)
-{
-    if (line.size() != marker.size())
-        return false;
-    for (qsizetype i = 0; i < line.size(); ++i) {
-        char16_t a = line[i].unicode();
-        char16_t b = marker[i].unicode();
-        if (a >= 'a' && a <= 'z')
-            a = char16_t(a - 'a' + 'A');
-        if (b >= 'a' && b <= 'z')
-            b = char16_t(b - 'a' + 'A');
-        if (a != b)
-            return false;
-    }
-    return true;
-}
-
-qsizetype firstMarker(const QStringList &lines, const QString &marker)
-{
-    for (qsizetype i = 0; i < lines.size(); ++i) {
-        if (sameMarker(lines[i], marker))
-            return i;
-    }
-    return -1;
-}
-
-// The lines strictly between the first start marker and the first end marker. A missing
-// start marker stands before the first line; a missing or earlier end marker gives nothing.
-QStringList between(const QStringList &lines, const QString &start, const QString &end)
-{
-    const qsizetype from = firstMarker(lines, start);
-    const qsizetype to = firstMarker(lines, end);
-    if (to < 0 || to <= from)
-        return {};
-    return lines.mid(from + 1, to - from - 1);
-}
-
-QString separator(int k) { return QStringLiteral("____") + QString::number(k); }
-
-const QString EndOfDesc = QStringLiteral("@@@END OF DESC@@@");
-const QString EndOfFile = QStringLiteral("@@@END OF FILE@@@");
 
 // Pages of the site and their text fields with the heading line that titles each.
 struct PageFields {
@@ -112,22 +71,14 @@ QString ruleLS()
 bool siteFilePath(const QString &programDir, const QString &siteNumber, QString *path)
 {
     bool isNumber = false;
-    const int number = siteNumber.trimmed().toInt(&isNumber);
+    siteNumber.trimmed().toInt(&isNumber);
     if (!isNumber)
         return false;
-    *path = programDir + (number < 10 ? QStringLiteral("0") : QString()) + siteNumber + QStringLiteral(" Site.QIV");
+    *path = sitefile::siteFileName(programDir, siteNumber);
     return true;
 }
 
-QStringList fieldLines(const QStringList &puffer, int k)
-{
-    if (k == 1)
-        return between(puffer, EndOfDesc, separator(1));
-    QStringList lines = between(puffer, separator(k - 1), separator(k));
-    if (k == 24)
-        lines += between(puffer, separator(23), EndOfFile);
-    return lines;
-}
+QStringList fieldLines(const QStringList &puffer, int k) { return sitefile::previewFieldLines(puffer, k); }
 
 void printTest(QStringList &preview, const QStringList &puffer, int k, const QString &title)
 {
@@ -154,7 +105,7 @@ QStringList inhaltGenerieren(const QStringList &puffer, const QString &siteName,
     for (int p = 1; p <= 6; ++p) {
         // Page names follow the 28 headings in the file; missing lines read as empty.
         if (pageHeaders)
-            addPageHeader(preview, p, pageWord, puffer.value(28 + p - 1));
+            addPageHeader(preview, p, pageWord, puffer.value(sitefile::FirstPageNameLine + p - 1));
         const PageFields &page = pages[p - 1];
         for (int k = page.first; k <= page.last; ++k)
             printTest(preview, puffer, k, puffer.value(k + page.headingOffset - 1));

@@ -29,7 +29,7 @@ QString ruleLS();
 // The site file of a site number; false when the number is not a whole number.
 bool siteFilePath(const QString &programDir, const QString &siteNumber, QString *path);
 
-// The lines of text field k (1 to 24) found between its markers in the site file's lines.
+// The lines of text field k (1 to 24) as the preview cuts the site file's lines.
 QStringList fieldLines(const QStringList &puffer, int k);
 
 // Appends field k with its title to the preview, when it holds more than a blank.

@@ -28,7 +28,7 @@ QString endOfFileMarker();   // "@@@END OF FILE@@@"
 QString fieldSeparator(int k); // "____" + k
 QString unnamedPage();       // " - "
 
-// "0" for sites below 10, else empty.
+// "0" for sites below 10, else empty; white space around the number is passed over.
 QString siteFilePrefix(const QString &currentSite);
 QString siteFileName(const QString &programDir, const QString &currentSite);
 
@@ -46,9 +46,6 @@ QStringList compose(const SiteContent &site);
 
 // Line i of the file, or an empty text where the file is shorter.
 QString lineAt(const QStringList &lines, int i);
-
-// First line of the whole file equal to the marker, letter case ignored; -1 when missing.
-int findMarker(const QStringList &lines, const QString &marker);
 
 // Whether a line would be taken for a marker (letter case ignored).
 bool looksLikeMarker(const QString &line);
@@ -70,6 +67,14 @@ struct CutSite {
 // this is the plain rule: the first line of the file equal to each marker.
 CutSite cutSite(const QStringList &lines);
 QList<QStringList> cutFields(const QStringList &lines);
+
+// The print preview's cut, plainer than the window's and kept apart from it on purpose: each
+// marker is the first line of the whole file that equals it, only a to z compared without
+// regard to case; a missing opening marker stands before line 0, and a missing closing marker,
+// or one that does not come after the opening marker, gives no lines. Field 24 runs from
+// "____23" both to a "____24" line and to the end marker. For a file as written both cuts
+// agree; for a damaged one the preview may show lines that the window puts elsewhere.
+QStringList previewFieldLines(const QStringList &lines, int k);
 
 // The file's line count minus 63 in decimal, "0" when negative.
 QString textLineCount(qsizetype fileLineCount);

@@ -1,5 +1,7 @@
 #include "SiteFile.h"
 
+#include "AsciiCase.h"
+
 #include <QHash>
 
 namespace sitefile {
@@ -13,7 +15,7 @@ QString unnamedPage() { return QStringLiteral(" - "); }
 QString siteFilePrefix(const QString &currentSite)
 {
     bool ok = false;
-    const int n = currentSite.toInt(&ok);
+    const int n = currentSite.trimmed().toInt(&ok);
     return ok && n < 10 ? QStringLiteral("0") : QString();
 }
 
@@ -48,15 +50,6 @@ QStringList compose(const SiteContent &site)
 QString lineAt(const QStringList &lines, int i)
 {
     return i >= 0 && i < lines.size() ? lines.at(i) : QString();
-}
-
-int findMarker(const QStringList &lines, const QString &marker)
-{
-    for (int i = 0; i < lines.size(); ++i) {
-        if (lines.at(i).size() == marker.size() && lines.at(i).compare(marker, Qt::CaseInsensitive) == 0)
-            return i;
-    }
-    return -1;
 }
 
 namespace {
@@ -167,6 +160,40 @@ CutSite cutSite(const QStringList &lines)
 }
 
 QList<QStringList> cutFields(const QStringList &lines) { return cutSite(lines).fields; }
+
+namespace {
+
+qsizetype firstPreviewMarker(const QStringList &lines, const QString &marker)
+{
+    const QString upperMarker = asciicase::upperAsciiOnly(marker);
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+        const QString &line = lines.at(i);
+        if (line.size() == upperMarker.size() && asciicase::upperAsciiOnly(line) == upperMarker)
+            return i;
+    }
+    return -1;
+}
+
+QStringList previewRun(const QStringList &lines, const QString &opening, const QString &closing)
+{
+    const qsizetype from = firstPreviewMarker(lines, opening);
+    const qsizetype to = firstPreviewMarker(lines, closing);
+    if (to < 0 || to <= from)
+        return {};
+    return lines.mid(from + 1, to - from - 1);
+}
+
+} // namespace
+
+QStringList previewFieldLines(const QStringList &lines, int k)
+{
+    if (k == 1)
+        return previewRun(lines, endOfDescMarker(), fieldSeparator(1));
+    QStringList run = previewRun(lines, fieldSeparator(k - 1), fieldSeparator(k));
+    if (k == TextFieldCount)
+        run += previewRun(lines, fieldSeparator(TextFieldCount - 1), endOfFileMarker());
+    return run;
+}
 
 QString textLineCount(qsizetype fileLineCount)
 {

@@ -33,6 +33,8 @@ private slots:
     void damagedFilesKeepEveryLine();
     void typedMarkersKeepTheSite_data();
     void typedMarkersKeepTheSite();
+    void windowAndPreviewCuts_data();
+    void windowAndPreviewCuts();
     void fileNames_data();
     void fileNames();
     void missingFileLines();
@@ -240,6 +242,60 @@ void TestSiteFile::typedMarkersKeepTheSite()
     QCOMPARE(storedLine(QStringLiteral("@@@END OF DESC@@@ ")), QStringLiteral("@@@END OF DESC@@@ "));
 }
 
+// The window and the print preview cut a site file by rules of their own; a file as written
+// reads the same through both, a damaged one need not.
+void TestSiteFile::windowAndPreviewCuts_data()
+{
+    QTest::addColumn<QStringList>("lines");
+    QTest::addColumn<int>("field");
+    QTest::addColumn<QStringList>("window");
+    QTest::addColumn<QStringList>("preview");
+
+    SiteContent full = emptySite();
+    for (int i = 0; i < HeadingCount; ++i)
+        full.headings[i] = QStringLiteral("h%1").arg(i);
+    for (int k = 1; k <= TextFieldCount; ++k)
+        full.fields[k - 1] = {QStringLiteral("f%1a").arg(k), QStringLiteral("f%1b").arg(k)};
+    const QStringList whole = compose(full);
+    const QStringList field1{"f1a", "f1b"};
+
+    QTest::newRow("as written") << whole << 5 << QStringList{"f5a", "f5b"} << QStringList{"f5a", "f5b"};
+
+    QStringList early = whole;
+    early[2] = QStringLiteral("@@@end of desc@@@");
+    QTest::newRow("description marker among the headings")
+        << early << 1 << field1 << early.mid(3, early.indexOf("____1") - 3);
+
+    QStringList no5 = whole;
+    no5.removeAll(QStringLiteral("____5"));
+    QTest::newRow("separator 5 missing, field 5")
+        << no5 << 5 << QStringList{"f5a", "f5b", "f6a", "f6b"} << QStringList();
+    QTest::newRow("separator 5 missing, field 6") << no5 << 6 << QStringList() << no5.mid(0, no5.indexOf("____6"));
+
+    SiteContent typed = full;
+    typed.fields[23] = {QStringLiteral("f24a"), QStringLiteral("____24"), QStringLiteral("f24b")};
+    QTest::newRow("a typed ____24 in field 24")
+        << compose(typed) << 24 << QStringList{"f24a", "____24", "f24b"}
+        << QStringList{"f24a", "f24a", "____24", "f24b"};
+
+    // The window compares letter case as the system does, where the long s is an s; the
+    // preview folds a to z only.
+    QStringList longS = whole;
+    longS[DescriptionLineCount] = QStringLiteral("@@@END OF DE\u017FC@@@");
+    QTest::newRow("long s in the description marker")
+        << longS << 1 << field1 << longS.mid(0, longS.indexOf("____1"));
+}
+
+void TestSiteFile::windowAndPreviewCuts()
+{
+    QFETCH(QStringList, lines);
+    QFETCH(int, field);
+    QFETCH(QStringList, window);
+    QFETCH(QStringList, preview);
+    QCOMPARE(cutFields(lines).at(field - 1), window);
+    QCOMPARE(previewFieldLines(lines, field), preview);
+}
+
 void TestSiteFile::fileNames_data()
 {
     QTest::addColumn<QString>("site");
@@ -249,6 +305,7 @@ void TestSiteFile::fileNames_data()
     QTest::newRow("10") << "10" << "/p/10 Site.QIV";
     QTest::newRow("12") << "12" << "/p/12 Site.QIV";
     QTest::newRow("20") << "20" << "/p/20 Site.QIV";
+    QTest::newRow("5 between no-break spaces") << "\u00a05\u00a0" << "/p/0\u00a05\u00a0 Site.QIV";
 }
 
 void TestSiteFile::fileNames()
