@@ -1,6 +1,6 @@
 // The window's design: every control with its name and its design values at 1280 x 1024.
 #include "Form1.h"
-#include "FieldLayout.h"
+#include "FieldPlaces.h"
 #include "LogView.h"
 #include "MonthGrid.h"
 #include "NoteFields.h"
@@ -103,7 +103,7 @@ void TForm1::buildDesign()
     Notebook1->hide();
 
     const QColor stripShades[] = {QColor(0x80, 0x80, 0x80), QColor(0xA0, 0xA0, 0xA0), QColor(0x90, 0x90, 0x90)};
-    for (const fieldlayout::Strip &s : fieldlayout::strips()) {
+    for (const fieldplaces::Strip &s : fieldplaces::strips()) {
         // A strip is a bare coloured face: it never holds text nor takes input.
         panel(pages[s.page], QStringLiteral("Edit%1").arg(s.number), s.rect, stripShades[s.number % 3])->setEnabled(false);
     }
@@ -112,7 +112,7 @@ void TForm1::buildDesign()
     for (int i = 0; i < 5; ++i)
         panel(pages[0], QStringLiteral("PanelM%1").arg(i + 1), panelsM[i], QColor(0x9C, 0xB4, 0xC8));
 
-    for (const fieldlayout::FieldPlace &f : fieldlayout::headings()) {
+    for (const fieldplaces::FieldPlace &f : fieldplaces::headings()) {
         auto *field = new platform::RichEdit(pages[f.page]);
         field->setObjectName(QStringLiteral("de%1").arg(f.number));
         field->setGeometry(f.rect);
@@ -125,7 +125,7 @@ void TForm1::buildDesign()
         field->setFont(pixelFont(st.FieldFontName, title ? 28 : 20, title));
         editColours(field);
     }
-    for (const fieldlayout::FieldPlace &f : fieldlayout::texts()) {
+    for (const fieldplaces::FieldPlace &f : fieldplaces::texts()) {
         auto *field = new platform::RichEdit(pages[f.page]);
         field->setObjectName(QStringLiteral("Rich%1").arg(f.number));
         field->setGeometry(f.rect);

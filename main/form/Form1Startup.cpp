@@ -1,7 +1,7 @@
 // Start-up: the window's creation handler and the one-shot start timer.
 #include "Form1.h"
 #include "ConfigFile.h"
-#include "FieldLayout.h"
+#include "FieldPlaces.h"
 #include "HintStyle.h"
 #include "MonthGrid.h"
 #include "ProgramFolder.h"
@@ -31,13 +31,13 @@ TForm1::~TForm1()
 // The design's numbered controls: a number past the last one is missing without a search.
 platform::RichEdit *TForm1::Rich(int n) const
 {
-    const bool designed = n >= 1 && n <= fieldlayout::texts().size();
+    const bool designed = n >= 1 && n <= fieldplaces::texts().size();
     return designed ? control<platform::RichEdit>(QStringLiteral("Rich%1").arg(n)) : nullptr;
 }
 
 platform::RichEdit *TForm1::de(int n) const
 {
-    const bool designed = n >= 1 && n <= fieldlayout::headings().size();
+    const bool designed = n >= 1 && n <= fieldplaces::headings().size();
     return designed ? control<platform::RichEdit>(QStringLiteral("de%1").arg(n)) : nullptr;
 }
 

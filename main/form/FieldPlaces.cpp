@@ -1,6 +1,6 @@
-#include "FieldLayout.h"
+#include "FieldPlaces.h"
 
-namespace fieldlayout {
+namespace fieldplaces {
 
 namespace {
 constexpr int TitleWidth = 960;
@@ -105,4 +105,4 @@ const QList<Strip> &strips()
     return list;
 }
 
-} // namespace fieldlayout
+} // namespace fieldplaces

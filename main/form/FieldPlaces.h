@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QList>
 
-namespace fieldlayout {
+namespace fieldplaces {
 
 struct FieldPlace {
     int number;    // n of "de" + n or "Rich" + n
@@ -24,4 +24,4 @@ struct Strip {
 };
 const QList<Strip> &strips(); // Edit1 .. Edit50
 
-} // namespace fieldlayout
+} // namespace fieldplaces
