@@ -155,7 +155,7 @@ void TBackupForm::reportFailure(const backupset::RunResult &result, const QStrin
 {
     QString text = message;
     // The file that could not be copied is named, so that the user knows what is not saved.
-    if (result.outcome == backupset::Outcome::CopyFailed)
+    if (result.outcome == backupset::Outcome::CopyFailed || result.outcome == backupset::Outcome::ReplaceFailed)
         text += QStringLiteral("\n\n") + result.failedFile;
     platform::informationBox(text, this);
 }
@@ -185,16 +185,11 @@ void TBackupForm::ButtonRecoverClick()
         TimerExit->setInterval(10);
         return;
     }
-    int started = 0;
     const backupset::RunResult result =
         backupset::run(backupset::Direction::Recover, m_request.programDir, m_request.backupDir,
-                       [this, &started](const backupset::FileStep &step) {
-                           ++started;
-                           showStep(step);
-                       });
-    // Once a file was replaced the program folder holds recovered data, whole or in part.
-    const bool replaced = result.outcome == backupset::Outcome::Completed || started > 1;
-    if (replaced && m_page)
+                       [this](const backupset::FileStep &step) { showStep(step); });
+    // Once a file was replaced the program folder holds recovered data.
+    if (result.replaced > 0 && m_page)
         m_page->dataRecovered();
     if (result.outcome != backupset::Outcome::Completed) {
         reportFailure(result, german() ? QStringLiteral("Die QIV Dateien wurden n i c h t aus ") + m_request.backupDir

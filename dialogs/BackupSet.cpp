@@ -57,6 +57,7 @@ RunResult run(Direction direction, const QString &programDir, const QString &bac
         result.outcome = Outcome::NoConfigInBackup;
         return result;
     }
+    platform::StagedCopies copies;
     for (int site = 0; site <= SiteCount; ++site) {
         const QString name = site == 0 ? configFileName() : siteFileName(site);
         FileStep step;
@@ -65,7 +66,7 @@ RunResult run(Direction direction, const QString &programDir, const QString &bac
         step.target = backup ? backupPath(folder, name) : programPath(programDir, name);
         if (onStep)
             onStep(step);
-        const platform::CopyResult copy = platform::copyFileReplacing(step.source, step.target);
+        const platform::CopyResult copy = copies.stage(step.source, step.target);
         if (copy.status == platform::CopyStatus::Failed) {
             result.outcome = Outcome::CopyFailed;
             result.failedFile = step.source;
@@ -73,6 +74,9 @@ RunResult run(Direction direction, const QString &programDir, const QString &bac
             return result;
         }
     }
+    if (!copies.commit(&result.error, &result.failedFile))
+        result.outcome = Outcome::ReplaceFailed;
+    result.replaced = copies.replaced();
     return result;
 }
 

@@ -34,18 +34,22 @@ enum class Outcome {
     Completed,
     FolderUnusable,   // the backup folder is missing (recovery) or cannot be made (backup)
     NoConfigInBackup, // a recovery from a folder without Config.QIV copies nothing
-    CopyFailed,       // a file that exists could not be copied; the run stopped there
+    CopyFailed,       // a file that exists could not be copied; no target was replaced
+    ReplaceFailed,    // a copy could not take its target's place; the ones before it did
 };
 
 struct RunResult {
     Outcome outcome = Outcome::Completed;
-    QString failedFile; // the source that could not be copied
+    QString failedFile; // the source that could not be copied, or the target not replaced
     QString error;
+    int replaced = 0;   // targets replaced
 };
 
-// Copies the set in the given direction, reporting every file before its copy. A file missing
-// at its source is skipped quietly (a site never used has no file); any other failure ends
-// the run, leaving the files copied before it and the old copy of the failed one whole.
+// Copies the set in the given direction, whole or not at all: every file is first copied
+// beside its target, reported before its copy; only when all are copied do they replace their
+// targets, one after another. A file missing at its source is skipped quietly (a site never
+// used has no file) and its target stays; any other failure before the replacing ends the run
+// with every target as it was and no copy left behind.
 // A relative backup folder lies below the program folder.
 RunResult run(Direction direction, const QString &programDir, const QString &backupDir,
               const std::function<void(const FileStep &)> &onStep = {});

@@ -8,9 +8,11 @@
 #include "RichEdit.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
+#include "WholeFile.h"
 
 #include <QApplication>
 #include <QDir>
+#include <QPointer>
 #include <QTimer>
 
 TForm1::TForm1(QWidget *parent) : QWidget(parent)
@@ -64,6 +66,11 @@ void TForm1::FormCreate()
     setAcceptDrops(true);
     qApp->installEventFilter(this);
     bindEvents();
+    // Temporary files that a killed write left behind go with the next write of their file.
+    platform::setStaleTemporaryReport([form = QPointer<TForm1>(this)](const QString &path) {
+        if (form)
+            form->Log(QStringLiteral("(Stale temporary file removed: ") + path + QLatin1Char(')'));
+    });
 
     st.ProgramDir = platform::programDir();
     QDir::setCurrent(st.ProgramDir);

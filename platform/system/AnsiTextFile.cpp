@@ -233,6 +233,7 @@ ReadResult readAnsiLines(const QString &path)
             if (!decoder)
                 decoder.emplace(size);
             decoder->feed(piece, n);
+            return true;
         },
         &result.error, &size);
     if (result.status == ReadStatus::Ok && decoder)

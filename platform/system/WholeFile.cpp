@@ -1,10 +1,10 @@
 #include "WholeFile.h"
 
+#include "TemporaryFiles.h"
+
 #include <QFile>
-#include <QRandomGenerator>
 
 #include <cerrno>
-#include <climits>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -22,42 +22,6 @@ std::function<bool(const QString &)> &writeFailure()
 QString systemError(int code) { return qt_error_string(code); }
 
 QString notRegularText() { return QStringLiteral("Not a regular file"); }
-
-QByteArray folderOf(const QByteArray &path)
-{
-    const qsizetype slash = path.lastIndexOf('/');
-    if (slash < 0)
-        return QByteArrayLiteral(".");
-    return slash == 0 ? QByteArrayLiteral("/") : path.left(slash);
-}
-
-// Follows symbolic links to the file they name, so that the link stays a link; a link whose
-// target does not exist yet names the file to create.
-QByteArray followLinks(QByteArray path)
-{
-    for (int hops = 0; hops < 40; ++hops) {
-        struct stat info {};
-        if (::lstat(path.constData(), &info) != 0 || !S_ISLNK(info.st_mode))
-            return path;
-        char target[PATH_MAX];
-        const ssize_t n = ::readlink(path.constData(), target, sizeof target);
-        if (n <= 0)
-            return path;
-        QByteArray next(target, n);
-        if (!next.startsWith('/'))
-            next = folderOf(path) + '/' + next;
-        path = next;
-    }
-    return path;
-}
-
-int closeChecked(int fd)
-{
-    // On Linux the descriptor is gone even when close reports EINTR.
-    if (::close(fd) == 0 || errno == EINTR)
-        return 0;
-    return errno;
-}
 
 // Opens for reading without blocking; -1 with the status and reason for anything that is not
 // a regular file that can be opened.
@@ -98,51 +62,6 @@ int openRegular(const QString &path, ReadStatus *status, QString *error)
         ::fcntl(fd, F_SETFL, flags & ~O_NONBLOCK);
     *status = ReadStatus::Ok;
     return fd;
-}
-
-bool writeAll(int fd, const char *data, qsizetype size, int *code)
-{
-    while (size > 0) {
-        const ssize_t n = ::write(fd, data, size_t(qMin<qsizetype>(size, qsizetype(1) << 30)));
-        if (n < 0) {
-            if (errno == EINTR)
-                continue;
-            *code = errno;
-            return false;
-        }
-        if (n == 0) {
-            *code = ENOSPC;
-            return false;
-        }
-        data += n;
-        size -= n;
-    }
-    return true;
-}
-
-// A new file beside the target that no one else can have opened.
-int createTemporary(const QByteArray &target, QByteArray *tempName, int *code)
-{
-    const QByteArray folder = folderOf(target);
-    const QByteArray base = target.mid(target.lastIndexOf('/') + 1);
-    for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = folder + "/." + base + '.'
-            + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
-        int fd;
-        do {
-            fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
-        } while (fd < 0 && errno == EINTR);
-        if (fd >= 0) {
-            *tempName = name;
-            return fd;
-        }
-        if (errno != EEXIST) {
-            *code = errno;
-            return -1;
-        }
-    }
-    *code = EEXIST;
-    return -1;
 }
 
 // Reads until the buffer is full or the file ends: the bytes read, or -1 with the reason.
@@ -200,7 +119,7 @@ BytesRead readFileBytes(const QString &path)
     return result;
 }
 
-ReadStatus readFilePieces(const QString &path, const std::function<void(const char *, qsizetype)> &take,
+ReadStatus readFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
                           QString *error, qsizetype *sizeHint)
 {
     ReadStatus status = ReadStatus::Missing;
@@ -219,9 +138,7 @@ ReadStatus readFilePieces(const QString &path, const std::function<void(const ch
             ::close(fd);
             return ReadStatus::Unreadable;
         }
-        if (n > 0)
-            take(buffer.constData(), n);
-        if (n < pieceSize)
+        if ((n > 0 && !take(buffer.constData(), n)) || n < pieceSize)
             break;
     }
     ::close(fd);
@@ -278,12 +195,12 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
             *error = why;
         return false;
     };
-    if (writeFailure() && writeFailure()(path))
+    if (writeRefusedForTest(path))
         return fail(QStringLiteral("write refused by test"));
     if (path.isEmpty())
         return fail(QStringLiteral("No file name given"));
 
-    const QByteArray target = followLinks(QFile::encodeName(path));
+    const QByteArray target = tempfiles::followLinks(QFile::encodeName(path));
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
@@ -293,50 +210,44 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
     if (exists && ::access(target.constData(), W_OK) != 0)
         return fail(systemError(errno));
 
-    int code = 0;
-    QByteArray temp;
-    const int fd = createTemporary(target, &temp, &code);
-    if (fd < 0)
+    tempfiles::Temporary temp;
+    int code = tempfiles::create(target, &temp);
+    if (code != 0)
         return fail(systemError(code));
-    auto discard = [&](int why, int openFd) {
-        if (openFd >= 0)
-            ::close(openFd);
-        ::unlink(temp.constData());
+    auto discard = [&](int why) {
+        tempfiles::discard(&temp);
         return fail(systemError(why));
     };
     if (exists) {
         // The new file takes the old one's place with its permission bits (and, where
         // allowed, its owner).
-        if (::fchmod(fd, old.st_mode & 07777) != 0)
-            return discard(errno, fd);
+        if (::fchmod(temp.fd, old.st_mode & 07777) != 0)
+            return discard(errno);
         if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(fd, old.st_uid, old.st_gid);
+            (void)::fchown(temp.fd, old.st_uid, old.st_gid);
     }
-    if (!writeAll(fd, bytes.constData(), bytes.size(), &code))
-        return discard(code, fd);
-    if (::fsync(fd) != 0)
-        return discard(errno, fd);
-    code = closeChecked(fd);
-    if (code != 0)
-        return discard(code, -1);
-    if (::rename(temp.constData(), target.constData()) != 0)
-        return discard(errno, -1);
-
+    if ((code = tempfiles::write(&temp, bytes.constData(), bytes.size())) != 0)
+        return discard(code);
+    if (::fsync(temp.fd) != 0)
+        return discard(errno);
+    if ((code = tempfiles::finish(&temp)) != 0 || (code = tempfiles::renameOver(&temp, target)) != 0)
+        return discard(code);
     // The rename itself reaches the disk only with the folder.
-    const int folder = ::open(folderOf(target).constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
-    if (folder >= 0) {
-        const bool synced = ::fsync(folder) == 0 || errno == EINVAL || errno == EROFS;
-        const int syncError = errno;
-        ::close(folder);
-        if (!synced)
-            return fail(systemError(syncError));
-    }
+    if ((code = tempfiles::syncFolderOf(target)) != 0)
+        return fail(systemError(code));
     return true;
 }
 
 void setWriteFailureForTest(std::function<bool(const QString &path)> fails)
 {
     writeFailure() = std::move(fails);
+}
+
+bool writeRefusedForTest(const QString &path) { return writeFailure() && writeFailure()(path); }
+
+void setStaleTemporaryReport(std::function<void(const QString &path)> report)
+{
+    tempfiles::setStaleReport(std::move(report));
 }
 
 } // namespace platform

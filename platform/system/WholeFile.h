@@ -25,9 +25,9 @@ BytesRead readFileBytes(const QString &path);
 
 // Reads a file piece by piece into one buffer that is used again for every piece, so that a
 // large file is never held whole (readFileBytes reads straight into the whole text). take gets
-// each piece; sizeHint, when given, the file's size before the first piece. Ok, or the status
-// and error of readFileBytes.
-ReadStatus readFilePieces(const QString &path, const std::function<void(const char *, qsizetype)> &take,
+// each piece and returns false to stop reading; sizeHint, when given, the file's size before
+// the first piece. Ok, or the status and error of readFileBytes.
+ReadStatus readFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
                           QString *error = nullptr, qsizetype *sizeHint = nullptr);
 
 // Whether the file could be read, without reading it: opens it without blocking and looks at
@@ -47,7 +47,13 @@ bool fileHolds(const QString &path, const QByteArray &bytes);
 // A target that is not a regular file, or that may not be written, is refused.
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error = nullptr);
 
+// Our own temporary files that killed writes left beside a file are removed when the file is
+// next written or copied over; report gets the path of each one removed (empty: no report).
+void setStaleTemporaryReport(std::function<void(const QString &path)> report);
+
 // Tests make chosen writes fail (as root, permission bits would not stop them).
 void setWriteFailureForTest(std::function<bool(const QString &path)> fails);
+// Whether the test hook refuses a write of this file.
+bool writeRefusedForTest(const QString &path);
 
 } // namespace platform

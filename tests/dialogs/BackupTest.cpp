@@ -16,9 +16,11 @@
 #include <QPushButton>
 #include <QTemporaryDir>
 #include "FileBytes.h"
+#include "FileSizeLimit.h"
 
 #include <QtTest>
 
+#include <optional>
 #include <sys/stat.h>
 
 using platform::BoxAnswer;
@@ -137,8 +139,23 @@ struct WriteRefusal {
     ~WriteRefusal() { platform::setWriteFailureForTest({}); }
 };
 
-enum class Fixture { ExistingFolder, MissingFolder, RefusedTarget, MissingSite, UnreadableSite, LockedFiles,
-                     TrailingSlash, MissingParent };
+enum class Fixture { ExistingFolder, MissingFolder, RefusedTarget, MissingSite, UnreadableSite, FifoSite,
+                     FullDisk, LockedFiles, TrailingSlash, MissingParent };
+
+// Site 9 too big for the room a full disk leaves, the other files well within it.
+constexpr rlim_t FullDiskRoom = 16 * 1024;
+QByteArray bigSite() { return QByteArray(64 * 1024, 'g'); }
+
+bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
+
+// Every entry of a folder besides the set's files: a copy left behind.
+QStringList strays(const QString &folder)
+{
+    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
+    for (const QString &name : setNames())
+        names.removeAll(name);
+    return names;
+}
 
 } // namespace
 
@@ -162,8 +179,7 @@ private slots:
 void BackupTest::backup_data()
 {
     QTest::addColumn<Fixture>("fixture");
-    // How many files of the set (Config.QIV first) are copied before the run stops; -1 when
-    // it does not stop.
+    // The file of the set (Config.QIV is 0) at which the run stops; -1 when it does not stop.
     QTest::addColumn<int>("failedAt");
     // The file that the box names, empty when it names none.
     QTest::addColumn<QString>("failedFile");
@@ -174,6 +190,8 @@ void BackupTest::backup_data()
     QTest::newRow("read-only copies of locked files") << Fixture::LockedFiles << -1 << QString();
     QTest::newRow("site file missing in the program folder") << Fixture::MissingSite << -1 << QString();
     QTest::newRow("site file that cannot be read") << Fixture::UnreadableSite << 5 << "05 Site.QIV";
+    QTest::newRow("site file that is a FIFO") << Fixture::FifoSite << 5 << "05 Site.QIV";
+    QTest::newRow("disk full at site 9") << Fixture::FullDisk << 9 << "09 Site.QIV";
     QTest::newRow("target folder refuses writes") << Fixture::RefusedTarget << 0 << "Config.QIV";
     QTest::newRow("folder whose parent is missing") << Fixture::MissingParent << 0 << QString();
 }
@@ -198,6 +216,12 @@ void BackupTest::backup()
         QVERIFY(QFile::remove(f.program + QStringLiteral("05 Site.QIV")));
         QVERIFY(QDir().mkdir(f.program + QStringLiteral("05 Site.QIV")));
     }
+    if (fixture == Fixture::FifoSite) {
+        QVERIFY(QFile::remove(f.program + QStringLiteral("05 Site.QIV")));
+        QVERIFY(makeFifo(f.program + QStringLiteral("05 Site.QIV")));
+    }
+    if (fixture == Fixture::FullDisk)
+        writeBytes(f.program + QStringLiteral("09 Site.QIV"), bigSite());
     if (fixture == Fixture::LockedFiles) {
         for (const QString &name : setNames())
             QVERIFY(platform::setReadOnly(f.backup + QLatin1Char('/') + name));
@@ -213,15 +237,21 @@ void BackupTest::backup()
     dialogs::BackupPageRegistration registration(&page);
     platform::BoxTestHook boxes;
     const QString stampBefore = platform::timeStamp(QDateTime::currentDateTime());
-    const Shown shown = callBackup(QStringLiteral("Deutsch"), f.program, backupDir, QStringLiteral("Backup"));
+    Shown shown;
+    {
+        std::optional<FileSizeLimit> full;
+        if (fixture == Fixture::FullDisk)
+            full.emplace(FullDiskRoom);
+        shown = callBackup(QStringLiteral("Deutsch"), f.program, backupDir, QStringLiteral("Backup"));
+    }
     const QString stampAfter = platform::timeStamp(QDateTime::currentDateTime());
     QVERIFY(shown.ran);
     refusal.reset();
 
-    // Files before the failure are copied; the failed one and those after keep their old copy.
+    // Whole or nothing: after a failure every file keeps its old copy.
     const QList<QByteArray> after = f.files(backupDir);
     for (int i = 0; i < after.size(); ++i) {
-        const bool copied = (failedAt < 0 || i < failedAt) && program[i] != "<none>";
+        const bool copied = failedAt < 0 && program[i] != "<none>";
         QCOMPARE(after[i], copied ? program[i] : before[i]);
     }
     QCOMPARE(shown.closingDelay, 1000);
@@ -249,7 +279,7 @@ void BackupTest::backup()
     }
     // No temporary file stays behind.
     if (QFileInfo(backupDir).isDir())
-        QCOMPARE(QDir(backupDir).entryList(QDir::Files | QDir::Hidden).size(), 21);
+        QCOMPARE(strays(backupDir), QStringList());
 }
 
 void BackupTest::recovery_data()
@@ -270,6 +300,9 @@ void BackupTest::recovery_data()
     QTest::newRow("missing folder") << "no folder" << true << 0 << QString() << refused;
     QTest::newRow("folder without Config.QIV") << "no Config.QIV" << true << 0 << QString() << refused;
     QTest::newRow("program folder refuses a file") << "refuse site 7" << true << 7 << "07 Site.QIV" << refused;
+    QTest::newRow("FIFO among the backup files") << "FIFO site 5" << true << 5 << "05 Site.QIV" << refused;
+    QTest::newRow("folder among the backup files") << "folder site 5" << true << 5 << "05 Site.QIV" << refused;
+    QTest::newRow("disk full at site 9") << "full disk" << true << 9 << "09 Site.QIV" << refused;
 }
 
 void BackupTest::recovery()
@@ -289,6 +322,14 @@ void BackupTest::recovery()
         QVERIFY(QFile::remove(f.backup + QStringLiteral("/Config.QIV")));
     if (fixture == QLatin1String("locked site 2"))
         QVERIFY(platform::setReadOnly(f.program + QStringLiteral("02 Site.QIV")));
+    if (fixture == QLatin1String("FIFO site 5") || fixture == QLatin1String("folder site 5"))
+        QVERIFY(QFile::remove(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == QLatin1String("FIFO site 5"))
+        QVERIFY(makeFifo(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == QLatin1String("folder site 5"))
+        QVERIFY(QDir().mkdir(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == QLatin1String("full disk"))
+        writeBytes(f.backup + QStringLiteral("/09 Site.QIV"), bigSite());
     std::unique_ptr<WriteRefusal> refusal;
     if (fixture == QLatin1String("refuse site 7"))
         refusal = std::make_unique<WriteRefusal>(f.program + QStringLiteral("07 Site.QIV"));
@@ -300,15 +341,23 @@ void BackupTest::recovery()
     dialogs::BackupPageRegistration registration(&page);
     platform::BoxTestHook boxes;
     boxes.queueAnswer(confirm ? BoxAnswer::Yes : BoxAnswer::No);
-    const Shown shown = callBackup(QStringLiteral("Deutsch"), f.program, f.backup, QStringLiteral("Recover"));
+    Shown shown;
+    {
+        std::optional<FileSizeLimit> full;
+        if (fixture == QLatin1String("full disk"))
+            full.emplace(FullDiskRoom);
+        shown = callBackup(QStringLiteral("Deutsch"), f.program, f.backup, QStringLiteral("Recover"));
+    }
     QVERIFY(shown.ran);
     refusal.reset();
 
+    // Whole or nothing: after a failure the program folder is as it was.
     const QList<QByteArray> after = f.files(f.program);
     for (int i = 0; i < after.size(); ++i) {
-        const bool copied = (failedAt < 0 || i < failedAt) && saved[i] != "<none>";
+        const bool copied = failedAt < 0 && saved[i] != "<none>";
         QCOMPARE(after[i], copied ? saved[i] : program[i]);
     }
+    QCOMPARE(strays(f.program), QStringList());
     QCOMPARE(f.files(f.backup), saved);
     QCOMPARE(boxes.asked()[0].kind, platform::BoxKind::Confirmation);
     QCOMPARE(boxes.asked()[0].text, dialogs::recoverQuestion(f.backup));
@@ -322,8 +371,8 @@ void BackupTest::recovery()
     }
     if (!failedFile.isEmpty())
         QVERIFY(boxes.asked()[1].text.endsWith(QStringLiteral("\n\n") + f.backup + QLatin1Char('/') + failedFile));
-    // The dialog learns of every recovery that replaced files, whole or not.
-    QCOMPARE(page.recovered, failedAt != 0);
+    // The dialog learns of a recovery that replaced files.
+    QCOMPARE(page.recovered, failedAt == -1);
     if (failedAt == -1) {
         QCOMPARE(shown.gauge, 20);
         QCOMPARE(shown.source, f.backup + QStringLiteral("/Config.QIV"));

@@ -63,6 +63,7 @@ private slots:
     void specialSiteFileNeverHangs();
     void searchPassesSpecialFilesBy();
     void damagedSiteFileKeepsEveryLine();
+    void staleTemporariesGoWithTheNextSave();
     void typedMarkerLinesKeepTheSite_data();
     void typedMarkerLinesKeepTheSite();
     void defaultSiteKeepsItsName_data();
@@ -233,6 +234,28 @@ void TestStoreFaults::damagedSiteFileKeepsEveryLine()
         texts += reread.fields.at(k);
     QCOMPARE(texts, expected);
     QCOMPARE(reread.fields.at(23), QStringList{"neu"});
+}
+
+// A save killed midway leaves its temporary file; the next save of that site removes it and
+// says so in the log, and leaves those of other files alone.
+void TestStoreFaults::staleTemporariesGoWithTheNextSave()
+{
+    FormFixture f;
+    f.writeConfig(QStringLiteral("1"), {"eins", "zwei"});
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), siteLines({{"alt"}})));
+    const QString stale = f.path(QStringLiteral(".01 Site.QIV.1x2y3z.tmp"));
+    const QString other = f.path(QStringLiteral(".02 Site.QIV.1x2y3z.tmp"));
+    for (const QString &path : {stale, other})
+        QVERIFY(platform::writeFileBytes(path, "half a site"));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    QVERIFY(QFileInfo::exists(stale));
+    typeInto(form->Rich(1), QStringLiteral("neu "));
+    QVERIFY(form->Save(form));
+    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(QFileInfo::exists(other));
+    QCOMPARE(form->logLines().filter(QStringLiteral("Stale temporary")),
+             QStringList{QStringLiteral("(Stale temporary file removed: ") + stale + QLatin1Char(')')});
 }
 
 void TestStoreFaults::typedMarkerLinesKeepTheSite_data()

@@ -3,14 +3,18 @@
 
 #include <QByteArray>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <QtTest>
 
 namespace testfiles {
 
-// The file's bytes, or a marker that no file holds when it cannot be read.
+// The file's bytes, or a marker that no file holds when it cannot be read. Only a regular
+// file is opened: opening a FIFO would wait for a writer.
 inline QByteArray bytesOf(const QString &path)
 {
+    if (!QFileInfo(path).isFile())
+        return QByteArray("<none>");
     QFile file(path);
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
 }

@@ -1,0 +1,53 @@
+#pragma once
+// The temporary files that writes and copies make beside their target, named
+// ".<name>.<random>.tmp". Each is locked while it is in use, so that the clean-up of those that
+// a killed write left behind never takes one that another write still needs.
+
+#include <QByteArray>
+#include <QString>
+#include <functional>
+
+namespace platform::tempfiles {
+
+// The folder of a path given in bytes; "." for a bare name.
+QByteArray folderOf(const QByteArray &path);
+
+// Follows symbolic links to the file they name, so that the link stays a link; a link whose
+// target does not exist yet names the file to create.
+QByteArray followLinks(QByteArray path);
+
+struct Temporary {
+    int fd = -1;     // open for writing until finish()
+    int lockFd = -1; // holds the lock until the rename or the removal
+    QByteArray name;
+};
+
+// Removes the stale temporaries of target, then makes a new one beside it, locked and open
+// for writing. 0, or the error number.
+int create(const QByteArray &target, Temporary *temp);
+
+// Writes all the bytes to the open file. 0, or the error number (ENOSPC for a write that
+// takes nothing).
+int write(Temporary *temp, const char *data, qsizetype size);
+
+// Closes the file, looking at what closing reports; the lock stays. 0, or the error number.
+int finish(Temporary *temp);
+
+// Renames the temporary over target and lets its lock go. 0, or the error number; after a
+// failure the temporary is still there for discard().
+int renameOver(Temporary *temp, const QByteArray &target);
+
+// Closes and removes the temporary, whatever state it is in.
+void discard(Temporary *temp);
+
+// Syncs the folder of target, so that a rename in it reaches the disk. 0, or the error number.
+int syncFolderOf(const QByteArray &target);
+
+// Removes the temporaries of target that no write holds any more: regular files of our own
+// name pattern only, never anything that a link points to. Each removal is reported.
+void removeStale(const QByteArray &target);
+
+// Where removals are reported; empty for none.
+void setStaleReport(std::function<void(const QString &path)> report);
+
+} // namespace platform::tempfiles
