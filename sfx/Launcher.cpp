@@ -97,13 +97,18 @@ ArchivePlan checkedPlan(QFile &archive)
     case PlanOutcome::Unpack:
         break;
     }
+    bool bringsInstaller = false;
     for (const PlannedMember &member : plan.members) {
         // Characters above 0x7F take two or three bytes here, so a name that fits the
         // header may still not fit a folder entry.
         if (QFile::encodeName(memberFileName(member)).size() > NAME_MAX)
             refuseArchive(archive, QStringLiteral("the member name %1 is too long for a file name")
                        .arg(memberFileName(member).left(40) + QStringLiteral("...")));
+        bringsInstaller = bringsInstaller || memberFileName(member) == SetupProgram;
     }
+    // Only an installer that this archive brings is run, never one that an earlier run left.
+    if (!bringsInstaller)
+        refuseArchive(archive, QStringLiteral("it holds no %1").arg(SetupProgram));
     return plan;
 }
 

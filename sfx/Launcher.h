@@ -29,7 +29,8 @@ int runLauncher(LauncherState &state, const QString &programFile);
 
 // Reads and judges the whole archive at the end of the open program file before anything is
 // written: a damaged trailer, numbers that do not add up, a name with folder parts or one
-// too long for a file name end the program with a refusal (ProgramEnd).
+// too long for a file name, or no "setup.exe" among the members end the program with a
+// refusal (ProgramEnd).
 ArchivePlan checkedPlan(QFile &archive);
 
 // Unpacks every member of the plan into targetFolder; throws ProgramEnd when a member cannot

@@ -109,21 +109,38 @@ private slots:
         QVERIFY(!QFileInfo::exists(unpackFolder()));
     }
 
-    void emptyArchive()
+    // Only an installer that the archive brought is run: without one the archive is refused
+    // before anything is made, and an installer left from an earlier run stays unstarted.
+    void archiveWithoutInstaller_data()
     {
-        verifyQuietSuccess(runArchive(ArchiveBuilder(launcherBytes()).withTrailer()));
-        QVERIFY(!installerRan());
-        QVERIFY2(!QFileInfo::exists(unpackFolder()), "the empty folder is removed");
+        QTest::addColumn<QByteArray>("file");
+        QTest::addColumn<bool>("leftFromBefore"); // the user's own Sfx folder holds an installer
+        const QByteArray noInstaller =
+            ArchiveBuilder(launcherBytes()).member("data.txt", "d").member("other.sh", OtherScript).withTrailer();
+        QTest::newRow("empty archive") << ArchiveBuilder(launcherBytes()).withTrailer() << false;
+        QTest::newRow("members but no setup.exe") << noInstaller << false;
+        QTest::newRow("setup.exe in capitals") << ArchiveBuilder(launcherBytes()).member("SETUP.EXE", installer()).withTrailer()
+                                                << false;
+        QTest::newRow("no setup.exe, one left from before") << noInstaller << true;
+        QTest::newRow("empty archive, setup.exe left from before") << ArchiveBuilder(launcherBytes()).withTrailer() << true;
     }
-
     void archiveWithoutInstaller()
     {
-        verifyQuietSuccess(runArchive(
-            ArchiveBuilder(launcherBytes()).member("data.txt", "d").member("other.sh", OtherScript).withTrailer()));
+        QFETCH(QByteArray, file);
+        QFETCH(bool, leftFromBefore);
+        if (leftFromBefore) {
+            QVERIFY(QDir().mkpath(unpackFolder()));
+            QVERIFY(QFile::setPermissions(unpackFolder(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+            QVERIFY(writeFile(unpackFolder() + QStringLiteral("/setup.exe"), OtherScript));
+            QVERIFY(QFile::setPermissions(unpackFolder() + QStringLiteral("/setup.exe"),
+                                          QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner));
+        }
+        const QString program = writeProgram(file);
+        const Files before = tree(m_folder);
+        verifyRefusal(run(program), "holds no setup.exe");
         QVERIFY(!installerRan());
         QVERIFY(!QFile::exists(m_record + QStringLiteral("/other-ran")));
-        // Nothing was started, so nothing is deleted and the folder stays.
-        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/data.txt", "d"}, {"Sfx/other.sh", OtherScript}}));
+        QCOMPARE(tree(m_folder), before);
     }
 
     void refusesHostileArchive_data()
