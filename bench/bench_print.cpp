@@ -55,35 +55,41 @@ int main(int argc, char **argv)
     for (int i = 0; i < 1'000'000; ++i)
         field.lines << QStringLiteral("%1 Zeile eines langen Feldes mit Text, wie ihn Notizen haben").arg(i, 7);
     const QString outText = dir.filePath(QStringLiteral("OutText.QIV"));
-    std::vector<double> written, read, shown;
+    std::vector<double> written, read, opened, shown;
     call.mode = QStringLiteral("Memo");
+    // From the call until the preview is up with every line in its text.
+    const auto openPreview = [&](const QElapsedTimer &since) {
+        double at = -1;
+        qsizetype lines = 0;
+        call.run([&](QWidget *form) {
+            at = since.nsecsElapsed() / 1e6;
+            lines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lineCount();
+        });
+        return lines == field.lines.size() ? at : -1;
+    };
     for (int run = 0; run < 5; ++run) {
         QElapsedTimer timer;
         timer.start();
         if (!platform::writeRtfFile(outText, field))
             return 1;
         written.push_back(timer.nsecsElapsed() / 1e6);
-        QElapsedTimer reading;
-        reading.start();
+        timer.restart();
         platform::RtfContent back;
         if (!platform::readRtfFile(outText, &back) || back.lines.size() != field.lines.size())
             return 1;
-        read.push_back(reading.nsecsElapsed() / 1e6);
+        read.push_back(timer.nsecsElapsed() / 1e6);
+        timer.restart();
+        opened.push_back(openPreview(timer));
         timer.restart();
         if (!platform::writeRtfFile(outText, field))
             return 1;
-        double opened = 0;
-        qsizetype lines = 0;
-        call.run([&](QWidget *form) {
-            opened = timer.nsecsElapsed() / 1e6;
-            lines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lineCount();
-        });
-        if (lines != field.lines.size())
+        shown.push_back(openPreview(timer));
+        if (opened.back() < 0 || shown.back() < 0)
             return 1;
-        shown.push_back(opened);
     }
     report("field of 1,000,000 lines written as RTF", written);
     report("RTF of 1,000,000 lines read", read);
+    report("preview of that RTF file opens", opened);
     report("field of 1,000,000 lines to the preview", shown);
     return 0;
 }

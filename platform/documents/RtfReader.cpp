@@ -1,4 +1,5 @@
-// The reader of the Rich Text Format: one pass over the text with a stack of group states.
+// The reader of the Rich Text Format: one pass over the bytes with a stack of group states; runs
+// of plain text are decoded whole.
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
@@ -32,7 +33,7 @@ struct GroupState {
 constexpr qsizetype MaxDepth = 1000;
 
 // Groups whose content is never text of the document.
-bool skippedDestination(QStringView word)
+bool skippedDestination(QLatin1String word)
 {
     static const char *const words[] = {
         "stylesheet", "info",     "pict",        "header",   "footer",   "headerl",
@@ -47,17 +48,15 @@ bool skippedDestination(QStringView word)
     return false;
 }
 
-bool isAsciiLetter(QChar c)
-{
-    const char16_t u = c.unicode();
-    return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z');
-}
+bool isAsciiLetter(char u) { return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'); }
 
-bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
+bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
-int hexValue(QChar c)
+// Bytes that end a run of plain text.
+bool endsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
+
+int hexValue(char u)
 {
-    const char16_t u = c.unicode();
     if (u >= '0' && u <= '9')
         return u - '0';
     if (u >= 'a' && u <= 'f')
@@ -85,24 +84,29 @@ const std::array<QChar, 256> &codePageCharacters()
 
 class Reader {
 public:
-    Reader(QStringView rtf, RtfContent *content) : m_rtf(rtf), m_content(content) {}
+    Reader(const QByteArray &rtf, RtfContent *content) : m_rtf(rtf), m_content(content) {}
 
     void run()
     {
         m_stack.push_back(GroupState());
         const qsizetype n = m_rtf.size();
         while (m_pos < n) {
-            const QChar c = m_rtf[m_pos++];
+            const char c = m_rtf[m_pos];
+            if (m_deeper == 0 && !endsText(c) && m_skipChars == 0 && state().destination == Destination::Text) {
+                textRun();
+                continue;
+            }
+            ++m_pos;
             if (m_deeper > 0) {
                 skipDeep(c);
-            } else if (c == QLatin1Char('{')) {
+            } else if (c == '{') {
                 openGroup();
-            } else if (c == QLatin1Char('}')) {
+            } else if (c == '}') {
                 closeGroup();
-            } else if (c == QLatin1Char('\\')) {
+            } else if (c == '\\') {
                 controlSequence();
-            } else if (c != QLatin1Char('\r') && c != QLatin1Char('\n')) {
-                character(c);
+            } else if (c != '\r' && c != '\n') {
+                character(codePageCharacters()[uchar(c)]);
             }
         }
         takeFormat();
@@ -115,13 +119,28 @@ public:
 private:
     GroupState &state() { return m_stack.back(); }
 
-    void skipDeep(QChar c)
+    // Text up to the next byte that means more than itself, decoded in one piece.
+    void textRun()
     {
-        if (c == QLatin1Char('{'))
+        const qsizetype start = m_pos;
+        const qsizetype n = m_rtf.size();
+        while (m_pos < n && !endsText(m_rtf[m_pos]))
+            ++m_pos;
+        takeFormat();
+        const QString run = decodeAnsi(QByteArray::fromRawData(m_rtf.constData() + start, m_pos - start));
+        if (m_line.isEmpty())
+            m_line = run;
+        else
+            m_line += run;
+    }
+
+    void skipDeep(char c)
+    {
+        if (c == '{')
             ++m_deeper;
-        else if (c == QLatin1Char('}'))
+        else if (c == '}')
             --m_deeper;
-        else if (c == QLatin1Char('\\') && m_pos < m_rtf.size())
+        else if (c == '\\' && m_pos < m_rtf.size())
             ++m_pos; // an escaped brace is no brace
     }
 
@@ -132,7 +151,7 @@ private:
             return;
         }
         m_stack.push_back(m_stack.back());
-        if (m_rtf.mid(m_pos).startsWith(QLatin1String("\\*")))
+        if (m_pos + 1 < m_rtf.size() && m_rtf[m_pos] == '\\' && m_rtf[m_pos + 1] == '*')
             state().destination = Destination::Skip;
     }
 
@@ -177,9 +196,8 @@ private:
 
     void endLine()
     {
-        // A copy of its own size; the line buffer keeps its room for the next line.
-        m_lines.append(m_line.isEmpty() ? QString() : QString(m_line.constData(), m_line.size()));
-        m_line.truncate(0);
+        m_lines.append(std::move(m_line));
+        m_line = QString();
     }
 
     // A character as it stands in the text, or from a hex escape (escaped: a ";" is then part
@@ -235,35 +253,35 @@ private:
         const qsizetype n = m_rtf.size();
         if (m_pos >= n)
             return;
-        const QChar c = m_rtf[m_pos];
+        const char c = m_rtf[m_pos];
         if (!isAsciiLetter(c)) {
             ++m_pos;
-            if (c == QLatin1Char('\'')) {
+            if (c == '\'') {
                 const int high = m_pos < n ? hexValue(m_rtf[m_pos]) : -1;
                 const int low = m_pos + 1 < n ? hexValue(m_rtf[m_pos + 1]) : -1;
                 if (high < 0 || low < 0)
                     return; // a damaged escape stands for nothing
                 m_pos += 2;
                 character(codePageCharacters()[size_t(high * 16 + low)], true);
-            } else if (c == QLatin1Char('~')) {
+            } else if (c == '~') {
                 text(QChar(0xA0));
-            } else if (c == QLatin1Char('_')) {
+            } else if (c == '_') {
                 text(QChar(0x2011));
-            } else if (c == QLatin1Char('*') || c == QLatin1Char('-')) {
+            } else if (c == '*' || c == '-') {
                 // A skipped destination was set when its group opened; an optional hyphen shows nothing.
-            } else if (c == QLatin1Char('\r') || c == QLatin1Char('\n')) {
+            } else if (c == '\r' || c == '\n') {
                 paragraph();
             } else {
-                character(c, true);
+                character(codePageCharacters()[uchar(c)], true);
             }
             return;
         }
         const qsizetype start = m_pos;
         while (m_pos < n && isAsciiLetter(m_rtf[m_pos]))
             ++m_pos;
-        const QStringView word = m_rtf.mid(start, m_pos - start);
+        const QLatin1String word(m_rtf.constData() + start, m_pos - start);
         bool negative = false;
-        if (m_pos < n && m_rtf[m_pos] == QLatin1Char('-')) {
+        if (m_pos < n && m_rtf[m_pos] == '-') {
             negative = true;
             ++m_pos;
         }
@@ -271,22 +289,17 @@ private:
         qint64 value = 0;
         while (m_pos < n && isDigit(m_rtf[m_pos])) {
             hasNumber = true;
-            value = qMin<qint64>(value * 10 + (m_rtf[m_pos].unicode() - '0'), INT_MAX);
+            value = qMin<qint64>(value * 10 + (m_rtf[m_pos] - '0'), INT_MAX);
             ++m_pos;
         }
-        if (m_pos < n && m_rtf[m_pos] == QLatin1Char(' '))
+        if (m_pos < n && m_rtf[m_pos] == ' ')
             ++m_pos;
         controlWord(word, hasNumber, int(negative ? -value : value));
     }
 
-    void controlWord(QStringView word, bool hasNumber, int number)
+    void controlWord(QLatin1String word, bool hasNumber, int number)
     {
         GroupState &s = state();
-        if (s.destination == Destination::FontTable) {
-            if (word == QLatin1String("f"))
-                m_fontNumber = number;
-            return;
-        }
         if (s.destination == Destination::ColourTable) {
             const int v = qBound(0, number, 255);
             if (word == QLatin1String("red"))
@@ -300,8 +313,13 @@ private:
             m_colourSet = true;
             return;
         }
-        if (s.destination == Destination::Skip)
+        if (s.destination == Destination::Skip || characterOfWord(word, hasNumber, number))
             return;
+        if (s.destination == Destination::FontTable) {
+            if (word == QLatin1String("f"))
+                m_fontNumber = number;
+            return;
+        }
         if (word == QLatin1String("fonttbl")) {
             s.destination = Destination::FontTable;
             m_fontNumber = -1;
@@ -312,21 +330,30 @@ private:
             s.destination = Destination::Skip;
         } else if (word == QLatin1String("par") || word == QLatin1String("line")) {
             paragraph();
-        } else if (word == QLatin1String("tab")) {
-            text(QLatin1Char('\t'));
-        } else if (word == QLatin1String("u") && hasNumber) {
-            text(QChar(char16_t(quint16(number))));
-            m_skipChars = s.unicodeSkip;
-        } else if (word == QLatin1String("uc")) {
-            s.unicodeSkip = qMax(0, number);
         } else if (word == QLatin1String("deff")) {
             m_defaultFont = number;
-        } else if (!specialCharacter(word)) {
+        } else {
             characterWord(word, hasNumber, number);
         }
     }
 
-    bool specialCharacter(QStringView word)
+    // Words that stand for characters, of the text or of a font name; true when it was one.
+    bool characterOfWord(QLatin1String word, bool hasNumber, int number)
+    {
+        if (word == QLatin1String("tab")) {
+            text(QLatin1Char('\t'));
+        } else if (word == QLatin1String("u") && hasNumber) {
+            text(QChar(char16_t(quint16(number))));
+            m_skipChars = state().unicodeSkip;
+        } else if (word == QLatin1String("uc")) {
+            state().unicodeSkip = qMax(0, number);
+        } else {
+            return specialCharacter(word);
+        }
+        return true;
+    }
+
+    bool specialCharacter(QLatin1String word)
     {
         static const struct {
             const char *word;
@@ -342,7 +369,7 @@ private:
         return false;
     }
 
-    void characterWord(QStringView word, bool hasNumber, int number)
+    void characterWord(QLatin1String word, bool hasNumber, int number)
     {
         GroupState &s = state();
         const bool on = !hasNumber || number != 0;
@@ -372,7 +399,7 @@ private:
         // Words this reader does not know change nothing.
     }
 
-    QStringView m_rtf;
+    const QByteArray &m_rtf;
     qsizetype m_pos = 0;
     RtfContent *m_content;
     std::vector<GroupState> m_stack;
@@ -394,9 +421,9 @@ private:
 
 } // namespace
 
-bool readRtf(const QString &rtf, RtfContent *content)
+bool readRtf(const QByteArray &rtf, RtfContent *content)
 {
-    if (!rtf.startsWith(QLatin1String("{\\rtf")))
+    if (!rtf.startsWith("{\\rtf"))
         return false;
     *content = RtfContent();
     Reader(rtf, content).run();

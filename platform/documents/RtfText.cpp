@@ -8,45 +8,60 @@ namespace platform {
 
 namespace {
 
-void appendEscaped(QString &out, const QString &text)
+bool plain(char16_t u) { return u >= 0x20 && u < 0x7F && u != '\\' && u != '{' && u != '}' && u != ';'; }
+
+// A line break in a font name is kept as the character it is, not written as a break.
+void appendEscaped(QByteArray &out, const QString &text, bool inText = true)
 {
-    for (const QChar c : text) {
-        const char16_t u = c.unicode();
-        if (u == '\\' || u == '{' || u == '}') {
-            out += QLatin1Char('\\');
-            out += c;
+    const QChar *s = text.constData();
+    const qsizetype n = text.size();
+    // Plain characters go straight into the room made for them; the first other one ends that.
+    const qsizetype start = out.size();
+    out.resize(start + n);
+    char *d = out.data() + start;
+    qsizetype i = 0;
+    while (i < n && plain(s[i].unicode())) {
+        d[i] = char(s[i].unicode());
+        ++i;
+    }
+    out.truncate(start + i);
+    for (; i < n; ++i) {
+        const char16_t u = s[i].unicode();
+        if (plain(u)) {
+            out += char(u);
+        } else if (u == '\\' || u == '{' || u == '}') {
+            out += '\\';
+            out += char(u);
         } else if (u == '\t') {
-            out += QLatin1String("\\tab ");
-        } else if (u == QChar::LineSeparator || u == QChar::ParagraphSeparator) {
-            out += QLatin1String("\\line ");
-        } else if (u >= 0x20 && u < 0x7F && u != ';') {
-            out += c;
+            out += "\\tab ";
+        } else if (inText && (u == QChar::LineSeparator || u == QChar::ParagraphSeparator)) {
+            out += "\\line ";
         } else {
-            // A ";" as an escape, so that it never ends a name in the font table.
-            const QByteArray ansi = encodeAnsi(QString(c));
+            // A ";" as an escape too, so that it never ends a name in the font table.
+            const QByteArray ansi = encodeAnsi(QString(s[i]));
             if (ansi.size() == 1 && (ansi[0] != '?' || u == '?'))
-                out += QStringLiteral("\\'%1").arg(uchar(ansi[0]), 2, 16, QLatin1Char('0'));
+                out += "\\'" + QByteArray::number(uchar(ansi[0]), 16).rightJustified(2, '0');
             else // UTF-16 units, signed as the format has them, each with a "?" for old readers
-                out += QStringLiteral("\\u%1?").arg(int(qint16(u)));
+                out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
         }
     }
 }
 
-QString formatWords(const RtfContent &content)
+QByteArray formatWords(const RtfContent &content)
 {
-    QString words = QStringLiteral("\\pard\\f0");
+    QByteArray words = "\\pard\\f0";
     if (content.pixelSize > 0)
-        words += QStringLiteral("\\fs%1").arg(rtfunits::halfPointsOfPixels(content.pixelSize));
+        words += "\\fs" + QByteArray::number(rtfunits::halfPointsOfPixels(content.pixelSize));
     if (content.bold)
-        words += QLatin1String("\\b");
+        words += "\\b";
     if (content.italic)
-        words += QLatin1String("\\i");
+        words += "\\i";
     if (content.underline)
-        words += QLatin1String("\\ul");
+        words += "\\ul";
     if (content.strikeOut)
-        words += QLatin1String("\\strike");
+        words += "\\strike";
     if (content.color.isValid())
-        words += QLatin1String("\\cf1");
+        words += "\\cf1";
     return words;
 }
 
@@ -59,38 +74,37 @@ bool RtfContent::operator==(const RtfContent &other) const
         && color == other.color;
 }
 
-QStringList rtfLines(const RtfContent &content)
+QByteArray rtfBytes(const RtfContent &content)
 {
-    QString fontTable = QStringLiteral("{\\fonttbl{\\f0\\fnil ");
-    appendEscaped(fontTable, content.fontFace);
-    fontTable += QLatin1String(";}}");
-    QString colourTable = QStringLiteral("{\\colortbl ;");
+    qsizetype size = 512 + content.fontFace.size() * 8;
+    for (const QString &line : content.lines)
+        size += line.size() + 6;
+    QByteArray out;
+    out.reserve(size);
+    out += "{\\rtf1\\ansi\\ansicpg1252\\deff0\r\n{\\fonttbl{\\f0\\fnil ";
+    appendEscaped(out, content.fontFace, false);
+    out += ";}}\r\n{\\colortbl ;";
     if (content.color.isValid()) {
         const QColor &c = content.color;
-        colourTable += QStringLiteral("\\red%1\\green%2\\blue%3;").arg(c.red()).arg(c.green()).arg(c.blue());
+        out += "\\red" + QByteArray::number(c.red()) + "\\green" + QByteArray::number(c.green()) + "\\blue"
+            + QByteArray::number(c.blue()) + ';';
     }
-    colourTable += QLatin1Char('}');
-
-    QStringList out;
-    out.reserve(content.lines.size() + 6);
-    out << QStringLiteral("{\\rtf1\\ansi\\ansicpg1252\\deff0") << fontTable << colourTable
-        << QStringLiteral("\\uc1") << formatWords(content);
+    out += "}\r\n\\uc1\r\n" + formatWords(content) + "\r\n";
     // One paragraph a line; a last line that is empty stands for a break at the end.
     const qsizetype n = content.lines.size();
     for (qsizetype i = 0; i < n; ++i) {
-        QString line;
-        appendEscaped(line, content.lines[i]);
+        appendEscaped(out, content.lines[i]);
         if (i + 1 < n || content.lines[i].isEmpty())
-            line += QLatin1String("\\par");
-        out << line;
+            out += "\\par";
+        out += "\r\n";
     }
-    out << QStringLiteral("}");
+    out += "}\r\n";
     return out;
 }
 
 bool writeRtfFile(const QString &path, const RtfContent &content, QString *error)
 {
-    return writeAnsiLines(path, rtfLines(content), error);
+    return writeFileBytes(path, rtfBytes(content), error);
 }
 
 bool readRtfFile(const QString &path, RtfContent *content, QString *error)
@@ -102,7 +116,7 @@ bool readRtfFile(const QString &path, RtfContent *content, QString *error)
         return false;
     }
     // Line ends carry no meaning inside the format: the text is read whole.
-    if (!readRtf(decodeAnsi(read.bytes), content)) {
+    if (!readRtf(read.bytes, content)) {
         if (error)
             *error = QStringLiteral("not a Rich Text Format document");
         return false;

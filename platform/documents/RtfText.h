@@ -7,6 +7,7 @@
 // with its paragraphs and line breaks, and the format of its first text; groups it does not
 // know are skipped whole. It reads in one pass, in memory that grows with its input only.
 
+#include <QByteArray>
 #include <QColor>
 #include <QString>
 #include <QStringList>
@@ -31,11 +32,12 @@ struct RtfContent {
     bool operator!=(const RtfContent &other) const { return !(*this == other); }
 };
 
-// The document as lines of 7-bit text; a line break inside RTF carries no meaning.
-QStringList rtfLines(const RtfContent &content);
+// The document's bytes as writeRtfFile writes them: 7-bit text in lines that end in CR LF,
+// which carry no meaning inside the format.
+QByteArray rtfBytes(const RtfContent &content);
 
-// Reads a document; false when the text is not RTF at all.
-bool readRtf(const QString &rtf, RtfContent *content);
+// Reads a document from its bytes; false when they are not RTF at all.
+bool readRtf(const QByteArray &rtf, RtfContent *content);
 
 // Writes through the atomic writer; on failure the target is untouched and error says why.
 bool writeRtfFile(const QString &path, const RtfContent &content, QString *error = nullptr);

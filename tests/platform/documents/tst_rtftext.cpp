@@ -34,7 +34,7 @@ QString describe(const RtfContent &c)
         .arg(c.lines.join(QStringLiteral("\\n")));
 }
 
-RtfContent read(const QString &rtf)
+RtfContent read(const QByteArray &rtf)
 {
     RtfContent c;
     c.fontFace = QStringLiteral("not read");
@@ -71,6 +71,8 @@ private slots:
         RtfContent face = content({"x"});
         face.fontFace = QStringLiteral("Schön;Schrift");
         QTest::newRow("face outside ASCII, with a semicolon") << face;
+        face.fontFace = QStringLiteral("Ω\tFace") + QChar(QChar::LineSeparator) + QStringLiteral("x");
+        QTest::newRow("face with a tab, a line break and a character outside the code page") << face;
         RtfContent plain = content({"ohne"});
         plain.pixelSize = 0;
         plain.color = QColor();
@@ -84,19 +86,17 @@ private slots:
     void roundTrip()
     {
         QFETCH(RtfContent, original);
-        const QStringList lines = platform::rtfLines(original);
-        for (const QString &line : lines) {
-            for (const QChar c : line)
-                QVERIFY2(c.unicode() < 0x80, qPrintable(line));
-        }
-        QCOMPARE(describe(read(lines.join(QStringLiteral("\r\n")))), describe(original));
+        const QByteArray rtf = platform::rtfBytes(original);
+        for (const char c : rtf)
+            QVERIFY2(uchar(c) < 0x80, rtf.constData());
+        QCOMPARE(describe(read(rtf)), describe(original));
     }
 
     // Text from another writer: hex escapes, Unicode with its fallback, groups to skip, a
     // closing paragraph mark; the format is the one of the first text.
     void foreignDocument()
     {
-        const QString rtf = QStringLiteral(
+        const QByteArray rtf(
             "{\\rtf1\\ansi\\ansicpg1252\\deff1{\\fonttbl{\\f0\\fswiss\\fcharset0 Arial;}{\\f1 Courier "
             "New{\\*\\falt Courier};}}\n"
             "{\\colortbl ;\\red0\\green0\\blue255;}\n{\\*\\generator Writer 1.0;}{\\info{\\title Geheim}}\n"
@@ -108,14 +108,15 @@ private slots:
 
     void notRtf_data()
     {
-        QTest::addColumn<QString>("text");
-        QTest::newRow("plain text") << QStringLiteral("Hallo");
-        QTest::newRow("empty") << QString();
+        QTest::addColumn<QByteArray>("text");
+        QTest::newRow("plain text") << QByteArray("Hallo");
+        QTest::newRow("empty") << QByteArray();
+        QTest::newRow("UTF-16") << QByteArray("\xff\xfe{\0\\\0r\0t\0f\0", 10);
     }
 
     void notRtf()
     {
-        QFETCH(QString, text);
+        QFETCH(QByteArray, text);
         RtfContent c;
         QVERIFY(!platform::readRtf(text, &c));
     }
@@ -123,24 +124,25 @@ private slots:
     // Broken documents read what they can and never run past their end.
     void damagedDocument_data()
     {
-        QTest::addColumn<QString>("rtf");
+        QTest::addColumn<QByteArray>("rtf");
         QTest::addColumn<QString>("text");
-        QTest::newRow("unclosed group") << QStringLiteral("{\\rtf1 abc{\\b def") << QStringLiteral("abcdef");
-        QTest::newRow("extra closing") << QStringLiteral("{\\rtf1 a}}}b") << QStringLiteral("ab");
-        QTest::newRow("cut hex escape") << QStringLiteral("{\\rtf1 a\\'") << QStringLiteral("a");
-        QTest::newRow("bad hex escape") << QStringLiteral("{\\rtf1 a\\'zz}") << QStringLiteral("azz");
-        QTest::newRow("backslash at the end") << QStringLiteral("{\\rtf1 a\\") << QStringLiteral("a");
-        QTest::newRow("huge numbers") << QStringLiteral("{\\rtf1\\fs99999999999\\cf-99999999999 a\\u99999999999}")
+        QTest::newRow("unclosed group") << QByteArray("{\\rtf1 abc{\\b def") << QStringLiteral("abcdef");
+        QTest::newRow("extra closing") << QByteArray("{\\rtf1 a}}}b") << QStringLiteral("ab");
+        QTest::newRow("cut hex escape") << QByteArray("{\\rtf1 a\\'") << QStringLiteral("a");
+        QTest::newRow("bad hex escape") << QByteArray("{\\rtf1 a\\'zz}") << QStringLiteral("azz");
+        QTest::newRow("backslash at the end") << QByteArray("{\\rtf1 a\\") << QStringLiteral("a");
+        QTest::newRow("huge numbers") << QByteArray("{\\rtf1\\fs99999999999\\cf-99999999999 a\\u99999999999}")
                                       << QStringLiteral("a\uFFFF");
+        QTest::newRow("bytes above 0x7F") << QByteArray("{\\rtf1 Gr\xfc\xdf\x80\\par x}") << QStringLiteral("Grüß€\nx");
         QTest::newRow("groups nested too deep are skipped")
-            << QStringLiteral("{\\rtf1 a") + QString(5000, QLatin1Char('{')) + QStringLiteral("x\\}")
-                   + QString(5000, QLatin1Char('}')) + QStringLiteral("b}")
+            << QByteArray("{\\rtf1 a") + QByteArray(5000, '{') + QByteArray("x\\}") + QByteArray(5000, '}')
+                   + QByteArray("b}")
             << QStringLiteral("ab");
     }
 
     void damagedDocument()
     {
-        QFETCH(QString, rtf);
+        QFETCH(QByteArray, rtf);
         QFETCH(QString, text);
         RtfContent c;
         QVERIFY(platform::readRtf(rtf, &c));
@@ -160,6 +162,7 @@ private slots:
             QVERIFY(file.open(QIODevice::ReadOnly));
             bytes = file.readAll();
         }
+        QCOMPARE(bytes, platform::rtfBytes(written));
         QVERIFY(bytes.startsWith("{\\rtf1"));
         QVERIFY(bytes.endsWith("}\r\n"));
         QVERIFY(bytes.contains("\\'80"));
