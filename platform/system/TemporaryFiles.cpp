@@ -110,10 +110,12 @@ int create(const QByteArray &target, Temporary *temp)
                 continue;
             return errno;
         }
-        // Locked at once; a clean-up that came between the creation and the lock has removed
-        // the name, and another is tried.
+        // Locked at once; a clean-up that holds it this moment, or came between the creation
+        // and the lock and removed the name, makes another be tried. On a file system without
+        // locks the file goes unlocked, and no clean-up there takes it.
         struct stat info {};
-        if (::flock(fd, LOCK_EX | LOCK_NB) != 0 || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
+        const bool held = ::flock(fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK;
+        if (held || ::fstat(fd, &info) != 0 || info.st_nlink == 0) {
             ::close(fd);
             continue;
         }
