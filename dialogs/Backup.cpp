@@ -218,7 +218,7 @@ void backup(const BackupRequest &request, bool onTop)
 extern "C" void Backup(const char *Language, const char *ProgramDir, const QivShortText *BackupDir,
                        const QivShortText *FieldFontName, bool OnTop, const QivShortText *BackupMode)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromText(Language));
     dialogs::BackupRequest request;
     request.language = boundary::fromText(Language).left(255);
     request.programDir = boundary::fromText(ProgramDir).left(255);

@@ -156,7 +156,7 @@ extern "C" void ConfigIt(const char *Language, const QivShortText *VersionText, 
                          const QivShortText *SiteName, const QivShortText *SiteDate, const QivShortText *SiteSize,
                          const QivShortText *StartPage, QivShortText *ConfigResult)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromText(Language));
     boundary::writeShort(ConfigResult,
                          dialogs::configIt(boundary::fromText(Language), boundary::fromShort(VersionText),
                                            boundary::fromText(ProgramDir), boundary::fromShort(SiteName),

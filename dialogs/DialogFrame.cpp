@@ -1,5 +1,7 @@
 #include "DialogFrame.h"
 
+#include "QtTexts.h"
+
 #include <QApplication>
 #include <QLinearGradient>
 #include <QPainter>
@@ -75,6 +77,13 @@ void ensureApplication()
     static char *argv[] = {name, nullptr};
     static QApplication *own = new QApplication(argc, argv);
     Q_UNUSED(own);
+}
+
+void prepareCall(const QString &language)
+{
+    ensureApplication();
+    if (dialogLanguage(language) == DialogLanguage::German)
+        platform::useGermanQtTexts();
 }
 
 } // namespace dialogs

@@ -35,6 +35,9 @@ void makeTopmost(QWidget *dialog);
 // The library uses its caller's application object; a caller without one (a program that does
 // not use Qt) gets the library's own, made at the first call and kept for the process.
 void ensureApplication();
+// The application, and for a call in German Qt's own texts in German as well (the folder
+// browser, the printer set-up, the buttons of Qt's boxes).
+void prepareCall(const QString &language);
 
 // Comes first in a frame, so that the application exists before the dialog is made.
 struct ApplicationReady {

@@ -93,7 +93,7 @@ QString getInput(const QString &language, const QString &oldName, const QString 
 extern "C" void GetInput(const char *Language, const QivShortText *OldName, const QivShortText *FieldFontName,
                          bool OnTop, QivShortText *NewName)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromText(Language));
     boundary::writeShort(NewName, dialogs::getInput(boundary::fromText(Language), boundary::fromShort(OldName),
                                                     boundary::fromShort(FieldFontName), OnTop));
 }

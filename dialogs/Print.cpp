@@ -129,7 +129,7 @@ extern "C" void PrintIt(const char *Language, int32_t PreviewWidth, int32_t Prev
                         const QivShortText *SiteNumber, const QivShortText *SiteName, const QivShortText *PrintMode,
                         const QivShortText *FieldFontName, bool OnTop)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromText(Language));
     dialogs::printIt(boundary::fromText(Language), PreviewWidth, PreviewHeight, boundary::fromText(ProgramDir),
                      boundary::fromShort(SiteNumber), boundary::fromShort(SiteName), boundary::fromShort(PrintMode),
                      boundary::fromShort(FieldFontName), OnTop);

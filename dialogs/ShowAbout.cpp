@@ -234,7 +234,7 @@ void showAbout(const QString &language, const QString &versionText, const QStrin
 extern "C" void ShowAbout(const char *Language, const QivShortText *VersionText, const QivShortText *BrowserMode,
                           bool OnTop)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromText(Language));
     dialogs::showAbout(boundary::fromText(Language), boundary::fromShort(VersionText),
                        boundary::fromShort(BrowserMode), OnTop);
 }

@@ -34,6 +34,6 @@ void startHelp(const QString &language, const QString &browserMode, QivWindowHan
 extern "C" void StartHelp(const QivShortText *Language, const QivShortText *BrowserMode,
                           QivWindowHandle OwnerWindow)
 {
-    dialogs::ensureApplication();
+    dialogs::prepareCall(boundary::fromShort(Language));
     dialogs::startHelp(boundary::fromShort(Language), boundary::fromShort(BrowserMode), OwnerWindow);
 }

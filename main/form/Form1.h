@@ -317,6 +317,8 @@ private:
     bool m_appMinimized = false;
     bool m_exitRequested = false;
     QString m_configWriteError;
+    // Why Config.QIV could not be read at the last load.
+    QString m_configReadError;
     bool m_closing = false;
     // The calendar is being moved by its own operations, which write the caption themselves.
     bool m_movingCalendar = false;

@@ -21,6 +21,7 @@ void TForm1::LoadConfig(QObject *sender)
     QStringList lines;
     const platform::ReadResult read = platform::readAnsiLines(fileName);
     st.ConfigUnreadable = read.status == platform::ReadStatus::Unreadable;
+    m_configReadError = st.ConfigUnreadable ? read.error : QString();
     if (read.status == platform::ReadStatus::Ok) {
         lines = read.lines;
     } else {
@@ -198,7 +199,7 @@ bool TForm1::SaveConfig(QObject *)
     m_configWriteError.clear();
     // The names and settings in an unreadable file would be lost for this run's defaults.
     if (st.ConfigUnreadable) {
-        m_configWriteError = QStringLiteral("The file could not be read and is kept as it is.");
+        m_configWriteError = m_configReadError;
         return false;
     }
     // Every start and every site switch saves the configuration, mostly unchanged.
@@ -207,7 +208,15 @@ bool TForm1::SaveConfig(QObject *)
 
 void TForm1::reportConfigWriteFailure()
 {
-    reportWriteFailure(configfile::fileName(st.ProgramDir), m_configWriteError);
+    const QString fileName = configfile::fileName(st.ProgramDir);
+    if (st.ConfigUnreadable)
+        platform::fileReadErrorBox(fileName,
+                                   m_configReadError
+                                       + QStringLiteral(" Die Datei bleibt, wie sie ist; die Einstellungen werden "
+                                                        "nicht gespeichert."),
+                                   this);
+    else
+        reportWriteFailure(fileName, m_configWriteError);
 }
 
 void TForm1::reportWriteFailure(const QString &fileName, const QString &error)

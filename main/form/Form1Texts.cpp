@@ -1,5 +1,6 @@
 // The German texts that replace the designed English ones at start-up.
 #include "Form1.h"
+#include "QtTexts.h"
 
 #include <QAction>
 #include <QPushButton>
@@ -80,6 +81,8 @@ const Text hints[] = {
 
 void TForm1::setGermanTexts()
 {
+    // Qt's own parts of the window, the edit fields' menus among them, speak German too.
+    platform::useGermanQtTexts();
     for (const Text &t : captions) {
         if (auto *action = control<QAction>(QLatin1String(t.name)))
             action->setText(QString::fromUtf8(t.text));

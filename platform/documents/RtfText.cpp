@@ -2,7 +2,10 @@
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
+#include "FileErrorText.h"
 #include "RtfUnits.h"
+
+#include <cerrno>
 
 namespace platform {
 
@@ -112,13 +115,13 @@ bool readRtfFile(const QString &path, RtfContent *content, QString *error)
     const BytesRead read = readFileBytes(path);
     if (read.status != ReadStatus::Ok) {
         if (error)
-            *error = read.error.isEmpty() ? QStringLiteral("file not found") : read.error;
+            *error = read.error.isEmpty() ? fileErrorText(ENOENT) : read.error;
         return false;
     }
     // Line ends carry no meaning inside the format: the text is read whole.
     if (!readRtf(read.bytes, content)) {
         if (error)
-            *error = QStringLiteral("not a Rich Text Format document");
+            *error = QStringLiteral("Die Datei enthält kein Dokument im Rich Text Format.");
         return false;
     }
     return true;

@@ -135,4 +135,9 @@ void fileCreateErrorBox(const QString &fileName, const QString &error, QWidget *
     errorBox(QStringLiteral("Datei ") + fileName + QStringLiteral(" kann nicht erstellt werden. ") + error, parent);
 }
 
+void fileReadErrorBox(const QString &fileName, const QString &error, QWidget *parent)
+{
+    errorBox(QStringLiteral("Datei ") + fileName + QStringLiteral(" kann nicht gelesen werden. ") + error, parent);
+}
+
 } // namespace platform

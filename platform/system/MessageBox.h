@@ -33,6 +33,8 @@ bool confirmOkIgnore(const QString &text, QWidget *parent = nullptr);
 void errorBox(const QString &text, QWidget *parent = nullptr);
 // The class library's error box for a file that cannot be written.
 void fileCreateErrorBox(const QString &fileName, const QString &error, QWidget *parent = nullptr);
+// The same for a file that cannot be read.
+void fileReadErrorBox(const QString &fileName, const QString &error, QWidget *parent = nullptr);
 
 QString captionFor(BoxKind kind);
 

@@ -1,4 +1,5 @@
 #include "WholeFile.h"
+#include "FileErrorText.h"
 
 #include "TemporaryFiles.h"
 
@@ -19,9 +20,9 @@ std::function<bool(const QString &)> &writeFailure()
     return hook;
 }
 
-QString systemError(int code) { return qt_error_string(code); }
+QString systemError(int code) { return fileErrorText(code); }
 
-QString notRegularText() { return QStringLiteral("Not a regular file"); }
+QString notRegularText() { return notRegularFileText(); }
 
 // Opens for reading without blocking; -1 with the status and reason for anything that is not
 // a regular file that can be opened.
@@ -169,7 +170,7 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
     ::close(fd);
     if (!opened) {
         if (error)
-            *error = file.errorString();
+            *error = fileErrorText(file.error());
         return false;
     }
     struct stat info {};
@@ -198,7 +199,7 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
     if (writeRefusedForTest(path))
         return fail(QStringLiteral("write refused by test"));
     if (path.isEmpty())
-        return fail(QStringLiteral("No file name given"));
+        return fail(QStringLiteral("Kein Dateiname angegeben."));
 
     const QByteArray target = tempfiles::followLinks(QFile::encodeName(path));
     struct stat old {};

@@ -213,9 +213,11 @@ private slots:
         QTest::addColumn<QString>("mode");
         QTest::addColumn<QString>("siteNumber");
         QTest::addColumn<QString>("boxStart");
-        QTest::newRow("missing site file") << "All" << "7" << "Datei ";
-        QTest::newRow("site number not a number") << "All" << "x1" << "'x1' ist kein";
-        QTest::newRow("missing field file") << "Memo" << "3" << "Datei ";
+        // The box is German throughout, the system's reason included.
+        QTest::addColumn<QString>("reason");
+        QTest::newRow("missing site file") << "All" << "7" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden.";
+        QTest::newRow("site number not a number") << "All" << "x1" << "'x1' ist kein" << "";
+        QTest::newRow("missing field file") << "Memo" << "3" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden.";
     }
 
     void unreadableInput()
@@ -223,6 +225,7 @@ private slots:
         QFETCH(QString, mode);
         QFETCH(QString, siteNumber);
         QFETCH(QString, boxStart);
+        QFETCH(QString, reason);
         QFile::remove(m_dir.filePath(QStringLiteral("OutText.QIV")));
         PrintCall c = call();
         c.mode = mode;
@@ -231,6 +234,7 @@ private slots:
         QCOMPARE(m_boxes.asked().size(), 1);
         QCOMPARE(m_boxes.asked().first().kind, platform::BoxKind::Error);
         QVERIFY2(m_boxes.asked().first().text.startsWith(boxStart), qPrintable(m_boxes.asked().first().text));
+        QVERIFY(m_boxes.asked().first().text.endsWith(reason));
         for (QWidget *w : QApplication::topLevelWidgets())
             QVERIFY(w->objectName() != QLatin1String("PrintForm"));
     }
@@ -242,6 +246,8 @@ private slots:
         c.mode = QStringLiteral("Memo");
         QVERIFY(!c.run([](QWidget *) {}));
         QCOMPARE(m_boxes.asked().size(), 1);
+        QVERIFY(m_boxes.asked().first().text.endsWith(
+            QStringLiteral("kann nicht geöffnet werden. Die Datei enthält kein Dokument im Rich Text Format.")));
     }
 
     void escapeClosesWithoutPrinting_data()

@@ -3,6 +3,8 @@
 #include "SiteFile.h"
 #include "UxColorButton.h"
 
+#include <QLineEdit>
+#include <QMenu>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QToolTip>
@@ -16,6 +18,7 @@ private slots:
     void damagedConfigurationStartsOnSiteOne_data();
     void damagedConfigurationStartsOnSiteOne();
     void startsOnTheConfiguredSiteAndPage();
+    void qtPartsSpeakGerman();
 };
 
 void TestStartup::firstStartCreatesBothFilesAndGreets()
@@ -139,6 +142,24 @@ void TestStartup::startsOnTheConfiguredSiteAndPage()
     QVERIFY(form->Site(12)->isVisible());
     QVERIFY(!form->Site(3)->isVisible());
     QVERIFY(form->Site(1)->isVisible());
+}
+
+// What Qt itself brings into the window, the edit menu of the search box among it, is German
+// like the rest.
+void TestStartup::qtPartsSpeakGerman()
+{
+    FormFixture f;
+    f.writeConfig();
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    std::unique_ptr<QMenu> menu(form->control<QLineEdit>(QStringLiteral("EditFind"))->createStandardContextMenu());
+    QStringList items;
+    for (const QAction *item : menu->actions()) {
+        if (!item->isSeparator())
+            items << item->text().section(QLatin1Char('\t'), 0, 0);
+    }
+    QCOMPARE(items, (QStringList{"&Rückgängig", "Wieder&herstellen", "&Ausschneiden", "&Kopieren", "Einf&ügen",
+                                 "Löschen", "Alles auswählen"}));
 }
 
 QTEST_MAIN(TestStartup)

@@ -153,7 +153,12 @@ void TestStoreFaults::specialConfigFileIsNeverReplaced()
     QVERIFY(form);
     QVERIFY(untouched());
     QVERIFY(!form->logLines().filter(QStringLiteral("could not be read")).isEmpty());
-    QVERIFY(!f.boxes.texts().filter(QStringLiteral("Config.QIV kann nicht erstellt werden")).isEmpty());
+    // The box says what is true, in German throughout.
+    const QStringList told = f.boxes.texts().filter(QStringLiteral("Config.QIV kann nicht gelesen werden"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(told.first().contains(QStringLiteral("nicht gespeichert")));
+    QVERIFY(!told.first().contains(QStringLiteral("file")));
 
     // Nor does a change of the site list, a swap of two sites, or the saving exit.
     form->Site(2)->setCaption(QStringLiteral("zwei"));

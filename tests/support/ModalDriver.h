@@ -39,3 +39,22 @@ private:
     QTimer m_poll;
     bool m_ran = false;
 };
+
+// Runs the action on the next modal dialog other than the one open now (a dialog that an open
+// dialog opens in turn), and closes it if the action leaves it open.
+inline void driveNextDialog(QWidget *current, const std::function<void(QWidget *)> &action)
+{
+    auto *poll = new QTimer;
+    poll->setInterval(0);
+    QObject::connect(poll, &QTimer::timeout, [poll, current, action] {
+        QPointer<QWidget> dialog = QApplication::activeModalWidget();
+        if (!dialog || dialog == current)
+            return;
+        poll->stop();
+        poll->deleteLater();
+        action(dialog);
+        if (dialog && dialog->isVisible())
+            dialog->close();
+    });
+    poll->start();
+}

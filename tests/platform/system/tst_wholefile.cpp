@@ -1,4 +1,5 @@
 #include "AnsiTextFile.h"
+#include "FileErrorText.h"
 #include "FileSizeLimit.h"
 #include "WholeFile.h"
 
@@ -50,6 +51,8 @@ private slots:
     void specialFilesAreNeitherReadNorReplaced();
     void replacementKeepsPermissionsAndLinks();
     void readsWholeFiles();
+    void reasonsInGerman_data();
+    void reasonsInGerman();
 };
 
 void TestWholeFile::shortWriteKeepsTheOldFile_data()
@@ -184,6 +187,34 @@ void TestWholeFile::readsWholeFiles()
     QFile file;
     QVERIFY(openRegularFile(file, path));
     QVERIFY(file.readAll().isEmpty());
+}
+
+// The reasons reach German boxes: they are German themselves, and an unknown one is named.
+void TestWholeFile::reasonsInGerman_data()
+{
+    QTest::addColumn<QString>("kind");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("missing file read") << "read missing" << "Die Datei oder der Ordner ist nicht vorhanden.";
+    QTest::newRow("folder read") << "read folder" << "Das ist keine gewöhnliche Datei.";
+    QTest::newRow("write into a missing folder") << "write missing" << "Die Datei oder der Ordner ist nicht vorhanden.";
+    QTest::newRow("folder written") << "write folder" << "Das ist keine gewöhnliche Datei.";
+}
+
+void TestWholeFile::reasonsInGerman()
+{
+    QFETCH(QString, kind);
+    QFETCH(QString, reason);
+    QTemporaryDir dir;
+    QVERIFY(QDir(dir.path()).mkdir(QStringLiteral("folder")));
+    const QString path = dir.filePath(kind.endsWith(QLatin1String("folder")) ? QStringLiteral("folder")
+                                                                              : QStringLiteral("gone/Config.QIV"));
+    QString error;
+    if (kind.startsWith(QLatin1String("read")))
+        error = readFileBytes(path).error;
+    else
+        QVERIFY(!writeFileBytes(path, "x", &error));
+    QCOMPARE(error, reason);
+    QCOMPARE(fileErrorText(9999), QStringLiteral("Systemfehler 9999."));
 }
 
 QTEST_GUILESS_MAIN(TestWholeFile)
