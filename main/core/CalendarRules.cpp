@@ -69,6 +69,8 @@ DateInsertion dateInsertion(const QStringList &lines, int caretLine)
     return result;
 }
 
+QString headingWithDate(const QString &heading, const QString &dateLine) { return dateLine + heading; }
+
 QStringList withDateLine(QStringList lines, int caretLine, const QString &line)
 {
     const DateInsertion where = dateInsertion(lines, caretLine);

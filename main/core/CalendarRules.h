@@ -27,6 +27,9 @@ struct DateInsertion {
     bool removeEmptyBefore = false;
 };
 DateInsertion dateInsertion(const QStringList &lines, int caretLine);
+// A heading holds one line: the date goes in front of its text on that line, the month label's
+// blank between them, and the text stays whole after it.
+QString headingWithDate(const QString &heading, const QString &dateLine);
 // The lines after the insertion, for checks.
 QStringList withDateLine(QStringList lines, int caretLine, const QString &line);
 

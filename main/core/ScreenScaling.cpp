@@ -143,7 +143,10 @@ Layout layoutPass(const LayoutInput &in)
     l.editFind = QRect(in.editFind.x(), centred(in.editFind.height()), in.editFind.width(), in.editFind.height());
     l.findButton.moveLeft(l.editFind.x() + l.editFind.width() + 5);
     l.findButtonMini = l.findButton;
-    l.panelConfig.moveLeft((l.tabSet.x() + l.tabSet.width() + l.editFind.x() - configSize.width()) / 2);
+    // Centred between the end of the tab row and the find box; where that gap is narrower than
+    // the panel, the panel ends at the find box rather than under it.
+    const int centredLeft = (l.tabSet.x() + l.tabSet.width() + l.editFind.x() - configSize.width()) / 2;
+    l.panelConfig.moveLeft(std::min(centredLeft, l.editFind.x() - configSize.width()));
     return l;
 }
 

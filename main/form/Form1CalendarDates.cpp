@@ -129,11 +129,17 @@ void TForm1::Calendar1DblClick(QObject *sender)
     if (!target)
         return;
     target->setFocus();
+    const QString line = calendarrules::dateLine(date, st.MonthLabel);
+    if (!target->wantReturns()) {
+        // A heading keeps only its first line: the date goes in front of its text, in one edit.
+        const QString heading = target->firstLine();
+        target->cursorAt(0).insertText(calendarrules::headingWithDate(heading, line).chopped(heading.size()));
+        return;
+    }
     const QString raw = target->storedText();
     const QStringList lines = platform::linesOfRawText(raw);
     const int caretLine = linepos::lineColumnOf(lines, target->caretPosition()).line;
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
-    const QString line = calendarrules::dateLine(date, st.MonthLabel);
 
     // One edit of the field, through its change event like typing.
     QTextCursor cursor = target->cursorAt(linepos::lineStart(lines, where.insertAt));

@@ -160,17 +160,22 @@ void TForm1::buildDesign()
     Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
     Calendar1->setFont(pixelFont(st.FieldFontName, 11));
     fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
-    auto button = [&](const QString &name, const QString &caption, const QRect &rect) {
+    // The buttons carry fonts of their own, so that the scaling shrinks their captions with them.
+    // The buttons carry fonts of their own, so that the scaling shrinks their captions with them;
+    // the narrow arrow buttons a smaller one, which still fits them at the smallest step.
+    auto button = [&](const QString &name, const QString &caption, const QRect &rect, const QFont &font) {
         auto *b = new QPushButton(caption, pages[0]);
         b->setObjectName(name);
         b->setGeometry(rect);
         b->setFocusPolicy(Qt::NoFocus);
+        b->setFont(font);
         return b;
     };
-    button(QStringLiteral("Monat"), QString(), {826, 564, 115, 25});
-    button(QStringLiteral("MonatLinks"), QStringLiteral("<<"), {799, 564, 27, 25});
-    button(QStringLiteral("MonatRechts"), QStringLiteral(">>"), {941, 564, 27, 25});
-    button(QStringLiteral("Today"), QStringLiteral("T"), {945, 705, 22, 16})->raise();
+    const QFont arrows = pixelFont(font().family(), 10);
+    button(QStringLiteral("Monat"), QString(), {826, 564, 115, 25}, pixelFont(st.FieldFontName, 12));
+    button(QStringLiteral("MonatLinks"), QStringLiteral("<<"), {799, 564, 27, 25}, arrows);
+    button(QStringLiteral("MonatRechts"), QStringLiteral(">>"), {941, 564, 27, 25}, arrows);
+    button(QStringLiteral("Today"), QStringLiteral("T"), {945, 705, 22, 16}, pixelFont(st.FieldFontName, 12))->raise();
     for (const char *name : {"Edit8", "Edit10"})
         control<QWidget>(QLatin1String(name))->raise();
     // The panel is shown in the design; a site's file may hide it.
@@ -215,6 +220,10 @@ void TForm1::buildDesign()
         if (QLatin1String(name) != QLatin1String("ImageLogo"))
             logo->hide();
     }
+    // At the small zoom steps the logo reaches down to the first site buttons: they lie over it,
+    // so that the open site's button is always seen.
+    for (int n = 1; TUxColorButton *siteButton = Site(n); ++n)
+        siteButton->raise();
     picture(this, QStringLiteral("ImageMin"), {1089, 2, 19, 19}, QColor(0x70, 0x70, 0x78));
     picture(this, QStringLiteral("ImageX"), {1108, 2, 19, 19}, QColor(0x90, 0x30, 0x30));
     auto *saveButton = picture(this, QStringLiteral("ImageSaveButton"), {1036, 784, 88, 25}, QColor(0x40, 0x80, 0x40));
@@ -235,8 +244,9 @@ void TForm1::buildDesign()
     EditFind->setGeometry(screenscaling::design::EditFind);
     EditFind->setFont(pixelFont(QStringLiteral("Arial"), 17));
     editColours(EditFind);
-    picture(this, QStringLiteral("ImageFindButton"), {935, 784, 50, 25}, QColor(0x50, 0x70, 0x50))->hide();
+    // The small find button lies under the big one, which covers it where the big one shows.
     picture(this, QStringLiteral("ImageFindButtonMini"), {935, 784, 25, 13}, QColor(0x50, 0x70, 0x50))->hide();
+    picture(this, QStringLiteral("ImageFindButton"), {935, 784, 50, 25}, QColor(0x50, 0x70, 0x50))->hide();
     GaugeProgress = new QProgressBar(this);
     GaugeProgress->setObjectName(QStringLiteral("GaugeProgress"));
     GaugeProgress->setRange(0, 20);

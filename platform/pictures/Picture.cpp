@@ -20,6 +20,9 @@ Picture::Picture(QWidget *parent) : QLabel(parent) {}
 void Picture::setPicture(const QImage &image)
 {
     m_image = image;
+    // Where a picture is smaller than its control, what lies beneath shows through, as with the
+    // class library's picture control; the control's own colour stands only for a missing picture.
+    setAutoFillBackground(m_image.isNull());
     update();
 }
 

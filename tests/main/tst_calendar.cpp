@@ -1,6 +1,7 @@
 // The calendar panel: month and year steps, the caption, the time display, the date lines it
 // writes into the note fields and the toggle of the panel.
 #include "FormFixture.h"
+#include "CalendarRules.h"
 #include "MonthGrid.h"
 #include "SiteFile.h"
 
@@ -47,6 +48,8 @@ private slots:
     void dateLine();
     void dateLineTargets_data();
     void dateLineTargets();
+    void dateOnAHeading_data();
+    void dateOnAHeading();
     void toggle_data();
     void toggle();
     void headersAndDaysFitTheirCells();
@@ -248,6 +251,46 @@ void TestCalendar::dateLineTargets()
         if (target != QLatin1String(other))
             QVERIFY(form->control<platform::RichEdit>(QLatin1String(other))->lines().isEmpty());
     }
+}
+
+void TestCalendar::dateOnAHeading_data()
+{
+    QTest::addColumn<QString>("heading");
+    QTest::addColumn<int>("caret");
+    QTest::addColumn<QString>("expected");
+    QTest::newRow("empty heading") << "" << 0 << "Di 5.März ";
+    QTest::newRow("caret at the end") << "Einkauf" << 7 << "Di 5.März Einkauf";
+    QTest::newRow("caret inside the text") << "Einkauf" << 3 << "Di 5.März Einkauf";
+    QTest::newRow("text with blanks kept as typed") << " Termine  Mai" << 0 << "Di 5.März  Termine  Mai";
+}
+
+// A heading stores its first line only: a date line above the text would push the text out of
+// the file at the next save.
+void TestCalendar::dateOnAHeading()
+{
+    QFETCH(QString, heading);
+    QFETCH(int, caret);
+    QFETCH(QString, expected);
+    QCOMPARE(calendarrules::headingWithDate(heading, QStringLiteral("Di 5.März ")), expected);
+
+    FormFixture f;
+    TForm1 *form = startWithSite(f);
+    QVERIFY(form);
+    platform::RichEdit *field = form->de(2);
+    field->setLines({heading});
+    const QStringList before = field->lines();
+    field->setSelection(caret, 0);
+    calendar(form)->setSelectedDate(QDate(2024, 3, 5));
+    form->control<QMenu>(QStringLiteral("PopupRichText"))
+        ->setProperty("popupComponent", QVariant::fromValue<QObject *>(field));
+    form->control<QAction>(QStringLiteral("MenueDatumeinfuegen"))->trigger();
+    QCOMPARE(field->lines(), QStringList{expected});
+    QVERIFY(form->st.Modified);
+    QVERIFY(form->Save(form));
+    QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(1), expected);
+    // One edit, undone in one step.
+    field->undo();
+    QCOMPARE(field->lines(), before);
 }
 
 void TestCalendar::toggle_data()

@@ -127,13 +127,19 @@ void TestZoom::windowFollowsTheLayout()
 void TestZoom::zoomFromTheMenuRestarts_data()
 {
     QTest::addColumn<bool>("programThere");
-    QTest::newRow("restarted") << true;
-    QTest::newRow("program file missing") << false;
+    QTest::addColumn<bool>("siteWritable");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("restarted") << true << true << "";
+    // The box may say the data is saved only when it is.
+    QTest::newRow("program file missing") << false << true << "Ihre Daten sind gespeichert";
+    QTest::newRow("site file cannot be written") << true << false << "nicht gespeichert werden konnten";
 }
 
 void TestZoom::zoomFromTheMenuRestarts()
 {
     QFETCH(bool, programThere);
+    QFETCH(bool, siteWritable);
+    QFETCH(QString, told);
     FormFixture f;
     TForm1 *form = startOn(f, QSize(1280, 1024), QStringLiteral("5"), QPoint(100, 100));
     QVERIFY(form);
@@ -144,8 +150,14 @@ void TestZoom::zoomFromTheMenuRestarts()
         program.close();
         program.setPermissions(program.permissions() | QFile::ExeOwner);
     }
+    form->Rich(1)->setFocus();
+    QTest::keyClicks(form->Rich(1), QStringLiteral("Neuer Text"));
+    QVERIFY(form->st.Modified);
+    if (!siteWritable)
+        platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Site.QIV")); });
     const QSize before = form->size();
     form->control<QAction>(QStringLiteral("Prozent80"))->trigger();
+    platform::setWriteFailureForTest(nullptr);
     QCOMPARE(form->st.ZoomIndex, QStringLiteral("3"));
     // The running window is not rescaled; its marks keep the step in force.
     QCOMPARE(form->size(), before);
@@ -154,20 +166,25 @@ void TestZoom::zoomFromTheMenuRestarts()
     const QStringList log = form->logLines();
     QVERIFY(log.contains(QStringLiteral("(Restart)")));
     QCOMPARE(log.last(), QStringLiteral("(Zoom Group End)"));
-    QCOMPARE(form->exitRequested(), programThere);
+    const bool restarted = programThere && siteWritable;
+    QCOMPARE(form->exitRequested(), restarted);
     QCOMPARE(form->pos(), QPoint(20, 20));
-    if (programThere) {
-        // The new instance starts with the new step at 20, 20.
+    // The configuration holds the new step, the site file what was typed, unless it could not.
+    const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
+    QCOMPARE(config.at(22), QStringLiteral("3"));
+    QCOMPARE(config.at(29), QStringLiteral("20"));
+    QCOMPARE(config.at(30), QStringLiteral("20"));
+    QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).contains(QStringLiteral("Neuer Text")), siteWritable);
+    if (restarted) {
         QVERIFY(!form->isVisible());
         QCOMPARE(f.shell.calls().size(), 1);
-        const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
-        QCOMPARE(config.at(22), QStringLiteral("3"));
-        QCOMPARE(config.at(29), QStringLiteral("20"));
-        QCOMPARE(config.at(30), QStringLiteral("20"));
+        QVERIFY(f.boxes.asked().isEmpty());
     } else {
-        // This instance stays, and its window comes back.
+        // This instance stays with its text, and its window comes back.
         QVERIFY(form->isVisible());
-        QCOMPARE(f.boxes.asked().size(), 1);
+        QVERIFY(f.shell.calls().isEmpty());
+        QVERIFY(!f.boxes.texts().filter(told).isEmpty());
+        QVERIFY(form->Rich(1)->lines().join(QLatin1Char('\n')).contains(QStringLiteral("Neuer Text")));
     }
 }
 
