@@ -141,10 +141,12 @@ void TBackupForm::FormActivate()
 void TBackupForm::showStep(const backupset::FileStep &step)
 {
     if (step.site == 0) {
-        lblSource->setText(step.source);
-        lblSource->adjustSize();
-        lblTarget->setText(step.target);
-        lblTarget->adjustSize();
+        // A path wider than the small dialog is cut at its edge; the tip holds it whole.
+        for (const auto &[label, path] : {std::pair{lblSource, step.source}, std::pair{lblTarget, step.target}}) {
+            label->setText(path);
+            label->adjustSize();
+            label->setToolTip(path);
+        }
         GaugeProgress->setValue(0);
     } else {
         GaugeProgress->setValue(step.site);

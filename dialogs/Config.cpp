@@ -11,7 +11,9 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
+#include <QTimer>
 
 namespace dialogs {
 
@@ -20,19 +22,6 @@ ConfigUnit &configUnit()
     static ConfigUnit unit;
     return unit;
 }
-
-namespace {
-
-QString readFailedText(DialogLanguage language)
-{
-    if (language == DialogLanguage::German)
-        return QStringLiteral("Die Datei Config.QIV konnte nicht gelesen werden. Die Einstellungen wurden nicht "
-                              "gespeichert, damit Ihre bisherigen Einstellungen erhalten bleiben.");
-    return QStringLiteral("The file Config.QIV could not be read. The settings were not saved, so that your "
-                          "previous settings are kept.");
-}
-
-} // namespace
 
 void TConfigForm::centreOnScreen()
 {
@@ -60,15 +49,20 @@ void TConfigForm::confirm()
     }
     if (m_readFailed) {
         // The controls hold what could be read and design values after it: writing them
-        // would put half a configuration over the user's file.
+        // would put half a configuration over the user's file. The user was told at the start.
         configUnit().ConfigResult = QStringLiteral("Cancel");
-        platform::informationBox(readFailedText(dialogLanguage(configUnit().Language)), this);
         accept();
         return;
     }
     // A file that could not be written keeps the dialog open.
     if (SaveConfig())
         accept();
+}
+
+void TConfigForm::tellReadFailure()
+{
+    if (m_readFailed)
+        platform::informationBox(m_readFailedText, this);
 }
 
 void TConfigForm::CancelButtonClick()
@@ -100,10 +94,21 @@ bool TConfigForm::eventFilter(QObject *watched, QEvent *event)
 bool TConfigForm::FormKeyDown(QKeyEvent *key)
 {
     // F12 and Esc confirm, whatever the shift state and the focused control.
-    if (key->key() != Qt::Key_F12 && key->key() != Qt::Key_Escape)
+    if (key->key() == Qt::Key_F12 || key->key() == Qt::Key_Escape) {
+        OKButtonClick();
+        return true;
+    }
+    if (key->key() != Qt::Key_Return && key->key() != Qt::Key_Enter)
         return false;
-    OKButtonClick();
-    return true;
+    // Return never confirms nor cancels the dialog: in the slot editor it stores the slot as the
+    // editor's OK does, on another focused button it presses that button, elsewhere nothing.
+    QWidget *focus = focusWidget();
+    if (pnlConfigPlugin->isVisible() && (focus == edtPluginName || focus == edtPluginPath)) {
+        btnPluginOkClick();
+        return true;
+    }
+    auto *button = qobject_cast<QPushButton *>(focus);
+    return !button || button == OKButton || button == CancelButton;
 }
 
 void TConfigForm::changeEvent(QEvent *event)
@@ -135,6 +140,7 @@ QString configIt(const QString &language, const QString &versionText, const QStr
     unit.ProgramDir = programDir.left(255);
     unit.Language = language.left(255);
     unit.VersionText = versionText;
+    useStatusWords(unit.Language);
     ModalFrame<TConfigForm> frame;
     TConfigForm &form = frame.dialog();
     form.LoadConfig();
@@ -145,6 +151,8 @@ QString configIt(const QString &language, const QString &versionText, const QStr
     form.TestPlugins();
     // The tree would take the focus and select its first node.
     form.control<QPushButton>(QStringLiteral("OKButton"))->setFocus();
+    // Once the dialog is up, before the user changes anything.
+    QTimer::singleShot(0, &form, &TConfigForm::tellReadFailure);
     // A checked stay-on-top box has already made the dialog topmost.
     frame.exec(false);
     return unit.ConfigResult;

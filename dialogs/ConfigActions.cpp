@@ -52,6 +52,7 @@ public:
             QLabel *label = m_form.control<QLabel>(QLatin1String(name));
             label->setText(text);
             label->resize(groupWidth - label->x() - 5, label->height());
+            showCutTextInTip(label);
         }
     }
     void setLastBackupTime(const QString &time) override { configUnit().values.lastBackupTime = time; }
@@ -213,6 +214,7 @@ void TConfigForm::SetBackupPathClick()
         unit.values.backupDir = unit.ProgramDir + QStringLiteral("Backup");
     lblSetBackup->setText(unit.values.backupDir);
     lblSetBackup->resize(GroupBackup->width() - lblSetBackup->x(), lblSetBackup->height());
+    showCutTextInTip(lblSetBackup);
 }
 
 void TConfigForm::SelectSkinClick()

@@ -30,7 +30,7 @@ QLabel *label(QWidget *parent, const char *name, const QString &text, int x, int
 {
     auto *l = named(new QLabel(text, parent), name);
     l->move(x, y);
-    l->adjustSize();
+    fitsItsText(l);
     return l;
 }
 
@@ -60,6 +60,30 @@ platform::RadioGroup *radioGroup(QWidget *parent, const char *name, const QStrin
 const QRect PageGroup(4, 4, 488, 444);
 
 } // namespace
+
+void fitsItsText(QWidget *control)
+{
+    control->setProperty(AutoSize, true);
+    control->adjustSize();
+}
+
+void showCutTextInTip(QLabel *label)
+{
+    const QString hint = label->property(Hint).toString();
+    const bool cut = label->fontMetrics().horizontalAdvance(label->text()) > label->contentsRect().width();
+    if (!cut)
+        label->setToolTip(hint);
+    else
+        label->setToolTip(hint.isEmpty() ? label->text() : hint + QLatin1Char('\n') + label->text());
+}
+
+void TConfigForm::fitTexts()
+{
+    for (QWidget *w : findChildren<QWidget *>()) {
+        if (w->property(AutoSize).toBool())
+            w->adjustSize();
+    }
+}
 
 TConfigForm::TConfigForm(QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::WindowTitleHint | Qt::WindowSystemMenuHint | Qt::WindowMinimizeButtonHint
@@ -99,9 +123,11 @@ void TConfigForm::buildFrame()
     ConfigNotebook->setCurrentIndex(LayoutPage);
     connect(TreeView1, &QTreeWidget::currentItemChanged, this, [this] { TreeView1Change(); });
 
+    // Only F12 and Esc confirm the dialog: OK is no default button that Return would press.
     OKButton = button(this, "OKButton", QStringLiteral("OK"), {4, 384, 128, 30});
-    OKButton->setDefault(true);
     CancelButton = button(this, "CancelButton", QStringLiteral("Cancel"), {4, 418, 128, 30});
+    for (QPushButton *b : {OKButton, CancelButton})
+        b->setAutoDefault(false);
     connect(OKButton, &QPushButton::clicked, this, &TConfigForm::OKButtonClick);
     connect(CancelButton, &QPushButton::clicked, this, &TConfigForm::CancelButtonClick);
 }
@@ -158,13 +184,18 @@ void TConfigForm::buildBackupPage(QWidget *page)
     lblBackup = label(GroupBackup, "lblBackup", QStringLiteral("..."), 150, 90);
     ButtonRecover = button(GroupBackup, "ButtonRecover", QStringLiteral("Recover"), {16, 132, 120, 30});
     lblBackupPath = label(GroupBackup, "lblBackupPath", QStringLiteral("..."), 150, 140);
+    // These three reach to the group's edge, whatever they hold.
+    for (QLabel *l : {lblSetBackup, lblBackup, lblBackupPath})
+        l->setProperty(AutoSize, false);
     fitBackupLabels();
 }
 
 void TConfigForm::fitBackupLabels()
 {
-    for (QLabel *l : {lblSetBackup, lblBackup, lblBackupPath})
+    for (QLabel *l : {lblSetBackup, lblBackup, lblBackupPath}) {
         l->resize(GroupBackup->width() - l->x() - 5, l->height());
+        showCutTextInTip(l);
+    }
 }
 
 void TConfigForm::buildExtraPage(QWidget *page)
@@ -177,7 +208,7 @@ void TConfigForm::buildExtraPage(QWidget *page)
     PanelExtra = group(GroupExtra, "PanelExtra", QStringLiteral("Extra"), {16, 116, 440, 60});
     StayOnTop = named(new QCheckBox(QStringLiteral("Stay on &Top"), PanelExtra), "StayOnTop");
     StayOnTop->move(12, 26);
-    StayOnTop->adjustSize();
+    fitsItsText(StayOnTop);
     connect(StayOnTop, &QCheckBox::toggled, this, [this] { StayOnTopClick(); });
     TrayOrBar = radioGroup(GroupExtra, "TrayOrBar", QStringLiteral("Show QIV in"),
                            {QStringLiteral("Taskbar"), QStringLiteral("System Tray")}, 1, {16, 192, 440, 76});

@@ -49,6 +49,18 @@ struct ConfigUnit {
 };
 ConfigUnit &configUnit();
 
+// Dynamic properties of the dialog's controls: a label or check box sized to its text (the
+// class library's AutoSize), and the hint that the language gave a control.
+inline constexpr char AutoSize[] = "autoSize";
+inline constexpr char Hint[] = "hint";
+// Marks a label or check box as sized to its text, and sizes it.
+void fitsItsText(QWidget *control);
+// A label of fixed width whose text is cut shows the whole text in its tip, after its hint.
+void showCutTextInTip(QLabel *label);
+// The status words of the Backup and Plugins pages turn German with the first German call and
+// stay so; they are switched before the file is read, which writes them into the labels.
+void useStatusWords(const QString &language);
+
 class TConfigForm : public QDialog {
     Q_OBJECT
 public:
@@ -97,7 +109,12 @@ public:
     void centreOnScreen();
     void fillInfo(const QString &siteName, const QString &siteDate, const QString &siteSize);
     void applyLanguage();
+    // Sizes again every control that is sized to its text, after a new text or font.
+    void fitTexts();
+    void fitBackupLabels();
     bool readFailed() const { return m_readFailed; }
+    // Tells a failed read as soon as the dialog is up.
+    void tellReadFailure();
 
     // Controls reached by name.
     template <typename T> T *control(const QString &name) const
@@ -124,7 +141,6 @@ private:
     void runBackup(const QString &mode);
     QString browseFolder(const QString &start, bool skin);
     void applyRead(const configrules::ReadOutcome &read);
-    void fitBackupLabels();
     void confirm();
     int pluginSlotAt(QWidget *widget) const;
 
@@ -173,6 +189,7 @@ private:
     QPushButton *btnPluginTarget, *btnPluginOk, *btnPluginCancel;
 
     bool m_readFailed = false;
+    QString m_readFailedText;
 };
 
 // Opens the dialog modally on the given page and returns its answer.

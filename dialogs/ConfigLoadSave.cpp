@@ -12,7 +12,37 @@
 namespace dialogs {
 
 namespace {
+
 QString configFileName() { return configfile::fileName(configUnit().ProgramDir); }
+
+// What the user is told when the dialog opens on a file it could not read: why, and that
+// nothing of the dialog will be written. German boxes give the system's reason in German;
+// English ones name only what went wrong.
+QString readFailedText(DialogLanguage language, const platform::ReadResult &file, const configrules::ReadOutcome &read)
+{
+    const QString name = configFileName();
+    const int line = read.failedAt + 1;
+    if (language == DialogLanguage::German) {
+        QString why = file.error;
+        if (file.status == platform::ReadStatus::Ok)
+            why = read.failure == configrules::ReadFailure::MissingLine
+                      ? QStringLiteral("Ihr fehlt die Zeile %1.").arg(line)
+                      : QStringLiteral("Ihre Zeile %1 enthält keine Zahl.").arg(line);
+        return QStringLiteral("Die Datei ") + name + QStringLiteral(" kann nicht gelesen werden. ") + why
+             + QStringLiteral(" Was Sie in diesem Dialog ändern, wird nicht gespeichert, damit Ihre bisherigen "
+                              "Einstellungen erhalten bleiben.");
+    }
+    QString why = QStringLiteral("It cannot be opened.");
+    if (file.status == platform::ReadStatus::Missing)
+        why = QStringLiteral("It does not exist.");
+    else if (file.status == platform::ReadStatus::Ok)
+        why = read.failure == configrules::ReadFailure::MissingLine
+                  ? QStringLiteral("Its line %1 is missing.").arg(line)
+                  : QStringLiteral("Its line %1 holds no number.").arg(line);
+    return QStringLiteral("The file ") + name + QStringLiteral(" cannot be read. ") + why
+         + QStringLiteral(" What you change in this dialog is not saved, so that your previous settings are kept.");
+}
+
 } // namespace
 
 void TConfigForm::LoadConfig()
@@ -24,6 +54,7 @@ void TConfigForm::LoadConfig()
                                               ? configrules::read(file.lines, unit.ProgramDir, start)
                                               : configrules::unopenable(start);
     applyRead(read);
+    m_readFailedText = read.ok() ? QString() : readFailedText(dialogLanguage(unit.Language), file, read);
 }
 
 void TConfigForm::applyRead(const configrules::ReadOutcome &read)
@@ -47,20 +78,23 @@ void TConfigForm::applyRead(const configrules::ReadOutcome &read)
     if (read.reached(BackupDirLine)) {
         lblSetBackup->setText(s.backupDir);
         lblSetBackup->resize(GroupBackup->width() - lblSetBackup->x(), lblSetBackup->height());
+        showCutTextInTip(lblSetBackup);
     }
     TrayOrBar->setItemIndex(s.trayItem);
     RadioWordWrap->setItemIndex(s.wordWrapItem);
     if (read.reached(LastBackupTimeLine)) {
         lblBackup->setText(unit.LastBackupText + s.lastBackupTime);
         lblBackup->resize(GroupBackup->width() - lblBackup->x() - 5, lblBackup->height());
+        showCutTextInTip(lblBackup);
     }
     if (read.reached(SkinDirLine)) {
         LabelSkin->setText(configrules::skinCaption(s.skinDir, unit.ProgramDir));
-        LabelSkin->adjustSize();
+        fitsItsText(LabelSkin);
         MakeSkin(s.skinDir);
     }
     lblBackupPath->setText(s.backupPathCaption);
     lblBackupPath->resize(GroupBackup->width() - lblBackupPath->x() - 5, lblBackupPath->height());
+    showCutTextInTip(lblBackupPath);
     FontGroup->setItemIndex(s.fontItem);
     if (read.reached(FieldFontNameLine))
         MakeFonts();
@@ -103,6 +137,8 @@ void TConfigForm::MakeFonts()
         for (QWidget *child : container->findChildren<QWidget *>(QString(), Qt::FindDirectChildrenOnly))
             apply(child);
     }
+    // Controls sized to their texts are sized again in the new face.
+    fitTexts();
 }
 
 void TConfigForm::FontGroupClick()

@@ -52,7 +52,7 @@ QLabel *plainLabel(QWidget *parent, const char *name, const QString &caption, QP
     auto *l = new QLabel(caption, parent);
     l->setObjectName(QLatin1String(name));
     l->move(at);
-    l->adjustSize();
+    fitsItsText(l);
     return l;
 }
 
@@ -70,7 +70,10 @@ void TConfigForm::buildPluginPage(QWidget *page)
         g->setGeometry(16, slotTops[i], 465, 41);
         slotGroups[i] = g;
         QLabel *status = plainLabel(g, slotNames[i].label, QStringLiteral("Not installed"), {12, 18});
+        // 340 pixels wide, as high as its own font; a longer target is cut and shown in the tip.
         status->setFont(timesFont(15));
+        status->adjustSize();
+        status->setProperty(AutoSize, false);
         status->resize(340, status->height());
         slotLabels[i] = status;
         QPushButton *set = pushButton(g, slotNames[i].set, QStringLiteral("Set"), {359, 12, 50, 25});
@@ -86,7 +89,7 @@ void TConfigForm::buildPluginPage(QWidget *page)
     lblPluginStatusText = plainLabel(GroupPlugins, "lblPluginStatusText", QStringLiteral("0 / 10 Plugins installed"),
                                      {158, 427});
     lblPluginStatusText->setFont(timesFont(18));
-    lblPluginStatusText->adjustSize();
+    fitsItsText(lblPluginStatusText);
 
     pnlConfigPlugin = new QWidget(GroupPlugins);
     pnlConfigPlugin->setObjectName(QStringLiteral("pnlConfigPlugin"));

@@ -55,6 +55,8 @@ void TConfigForm::TestPlugins()
         const bool valid = pluginslots::TargetLooksValid(target);
         slotLabels[i]->setText(
             configrules::pluginStatus(i + 1, target, valid, unit.InstalledText, unit.NotInstalledText));
+        // The label keeps its width: a long target is read whole in its tip.
+        slotLabels[i]->setToolTip(target);
         if (valid) {
             setLabelColour(slotLabels[i], UsableGreen);
             // A Start button once enabled stays so until the dialog closes.
@@ -64,7 +66,7 @@ void TConfigForm::TestPlugins()
     }
     lblPluginStatusText->setText(
         configrules::pluginCount(usable, dialogLanguage(unit.Language) == DialogLanguage::German));
-    lblPluginStatusText->adjustSize();
+    fitsItsText(lblPluginStatusText);
 }
 
 void TConfigForm::btnStartPluginClick(int slot)

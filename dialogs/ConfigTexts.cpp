@@ -75,8 +75,6 @@ void setCaption(QWidget *widget, const QString &caption)
         group->setTitle(caption);
     else
         widget->setProperty("text", caption);
-    if (auto *l = qobject_cast<QLabel *>(widget))
-        l->adjustSize();
 }
 
 } // namespace
@@ -93,11 +91,16 @@ void TConfigForm::applyLanguage()
         if (!widget)
             continue;
         const char *hint = german ? t.germanHint : t.englishHint;
-        if (hint)
+        if (hint) {
             widget->setToolTip(text(hint));
+            widget->setProperty(Hint, text(hint));
+        }
         if (german && t.germanCaption)
             setCaption(widget, text(t.germanCaption));
     }
+    // The new captions, in their fonts, size the controls that fit their texts.
+    fitTexts();
+    fitBackupLabels();
     if (!german)
         return;
     // New item captions keep the selected item and run no click handler.
@@ -105,6 +108,13 @@ void TConfigForm::applyLanguage()
         {QStringLiteral("Internet Explorer"), QStringLiteral("Standard Browser (Netscape, Opera oder IE)")});
     TrayOrBar->setItems({QStringLiteral("Taskleiste"), QStringLiteral("Symbol")});
     RadioWordWrap->setItems({QStringLiteral("Nein"), QStringLiteral("Ja")});
+}
+
+void useStatusWords(const QString &language)
+{
+    if (dialogLanguage(language) != DialogLanguage::German)
+        return;
+    ConfigUnit &unit = configUnit();
     unit.LastBackupText = QStringLiteral("Letztes Backup: ");
     unit.RecoveredText = QStringLiteral("Daten zurückgespielt");
     unit.InstalledText = QStringLiteral("Installiert");

@@ -32,6 +32,7 @@ private slots:
     void fileAndClosing();
     void fileThatCannotBeRead_data();
     void fileThatCannotBeRead();
+    void readFailureToldInEnglish();
     void answerByChangedControl_data();
     void answerByChangedControl();
     void secondCallAfterCancel();
@@ -112,22 +113,27 @@ void ConfigDialogTest::fileThatCannotBeRead_data()
     QTest::addColumn<QString>("kind"); // "file", "missing", "folder"
     QTest::addColumn<int>("close");
     QTest::addColumn<QString>("controls");
+    QTest::addColumn<QString>("reason");
 
     const QString design = QStringLiteral("zoom 5 top 0 tray 1 wrap 1 font 0 browser 0");
-    QTest::newRow("zoom not a number") << withLine(fullFile(), 22, "x") << "file" << int(Close::Ok) << design;
+    QTest::newRow("zoom not a number") << withLine(fullFile(), 22, "x") << "file" << int(Close::Ok) << design
+                                       << "Zeile 23 enthält keine Zahl";
     QTest::newRow("tray not a number, Esc")
         << withLine(fullFile(), 25, "eins") << "file" << int(Close::Esc)
-        << "zoom 3 top 0 tray 1 wrap 1 font 0 browser 0";
+        << "zoom 3 top 0 tray 1 wrap 1 font 0 browser 0" << "Zeile 26 enthält keine Zahl";
     QTest::newRow("wrap not a number, F12")
-        << withLine(fullFile(), 26, "") << "file" << int(Close::F12) << "zoom 3 top 0 tray 0 wrap 1 font 0 browser 0";
+        << withLine(fullFile(), 26, "") << "file" << int(Close::F12) << "zoom 3 top 0 tray 0 wrap 1 font 0 browser 0"
+        << "Zeile 27 enthält keine Zahl";
     QTest::newRow("40 lines") << fullFile().mid(0, 40) << "file" << int(Close::Ok)
-                              << "zoom 3 top 0 tray 0 wrap 0 font 1 browser 1";
+                              << "zoom 3 top 0 tray 0 wrap 0 font 1 browser 1" << "fehlt die Zeile 41";
     QTest::newRow("last line missing") << fullFile().mid(0, 64) << "file" << int(Close::Ok)
-                                       << "zoom 3 top 0 tray 0 wrap 0 font 1 browser 1";
-    QTest::newRow("empty") << QStringList() << "file" << int(Close::Ok) << design;
-    QTest::newRow("no file") << QStringList() << "missing" << int(Close::Ok) << design;
-    QTest::newRow("a folder") << QStringList() << "folder" << int(Close::Esc) << design;
-    QTest::newRow("cancel") << withLine(fullFile(), 22, "x") << "file" << int(Close::Cancel) << design;
+                                       << "zoom 3 top 0 tray 0 wrap 0 font 1 browser 1" << "fehlt die Zeile 65";
+    QTest::newRow("empty") << QStringList() << "file" << int(Close::Ok) << design << "fehlt die Zeile 1";
+    QTest::newRow("no file") << QStringList() << "missing" << int(Close::Ok) << design << "nicht vorhanden";
+    QTest::newRow("a folder") << QStringList() << "folder" << int(Close::Esc) << design
+                              << "keine gewöhnliche Datei";
+    QTest::newRow("cancel") << withLine(fullFile(), 22, "x") << "file" << int(Close::Cancel) << design
+                            << "Zeile 23 enthält keine Zahl";
 }
 
 void ConfigDialogTest::fileThatCannotBeRead()
@@ -136,6 +142,7 @@ void ConfigDialogTest::fileThatCannotBeRead()
     QFETCH(QString, kind);
     QFETCH(int, close);
     QFETCH(QString, controls);
+    QFETCH(QString, reason);
     ConfigFixture f;
     if (kind == QLatin1String("file"))
         f.writeConfig(lines);
@@ -143,7 +150,11 @@ void ConfigDialogTest::fileThatCannotBeRead()
         QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Config.QIV")));
     QString seen;
     QString nr;
+    QStringList toldAtOpen;
     const QString answer = f.configIt([&](QWidget *dialog) {
+        // The user is told before changing anything that nothing will be saved.
+        QTRY_COMPARE(f.boxes.asked().size(), 1);
+        toldAtOpen = f.boxes.texts();
         seen = controlSummary(dialog);
         nr = label(dialog, "LabelNr2")->text();
         // Changing a control changes nothing of that.
@@ -164,14 +175,30 @@ void ConfigDialogTest::fileThatCannotBeRead()
         QVERIFY(!QFile::exists(f.configPath()));
     else
         QVERIFY(QFileInfo(f.configPath()).isDir());
-    // The user is told, unless the user cancelled anyway.
-    if (Close(close) == Close::Cancel) {
-        QVERIFY(f.boxes.asked().isEmpty());
-    } else {
-        QCOMPARE(f.boxes.asked().size(), 1);
-        QCOMPARE(f.boxes.asked().first().kind, BoxKind::Information);
-        QVERIFY(f.boxes.texts().first().contains(QStringLiteral("nicht gelesen")));
-    }
+    // Told once, when the dialog opened, with the reason in the box's language.
+    QCOMPARE(toldAtOpen.size(), 1);
+    QCOMPARE(f.boxes.asked().size(), 1);
+    QCOMPARE(f.boxes.asked().first().kind, BoxKind::Information);
+    QVERIFY(toldAtOpen.first().contains(QStringLiteral("kann nicht gelesen werden")));
+    QVERIFY(toldAtOpen.first().contains(QStringLiteral("nicht gespeichert")));
+    QVERIFY(toldAtOpen.first().contains(reason));
+}
+
+void ConfigDialogTest::readFailureToldInEnglish()
+{
+    ConfigFixture f;
+    QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Config.QIV")));
+    const QString answer = f.configIt(
+        [&](QWidget *dialog) {
+            QTRY_COMPARE(f.boxes.asked().size(), 1);
+            closeBy(dialog, Close::Ok);
+        },
+        QStringLiteral("Info"), QStringLiteral("English"));
+    QCOMPARE(answer, QStringLiteral("Cancel"));
+    QCOMPARE(f.boxes.texts(),
+             QStringList{QStringLiteral("The file ") + f.configPath()
+                         + QStringLiteral(" cannot be read. It cannot be opened. What you change in this dialog is "
+                                          "not saved, so that your previous settings are kept.")});
 }
 
 void ConfigDialogTest::answerByChangedControl_data()

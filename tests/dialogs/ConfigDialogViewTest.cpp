@@ -1,6 +1,7 @@
 // What the configuration dialog shows, called as QIV calls it: the start page, its place and
 // the zoom items by screen, the field font, stay on top and the texts of each language.
 #include "ConfigFixture.h"
+#include "ConfigForm.h"
 
 #include <QCheckBox>
 #include <QtTest>
@@ -18,6 +19,7 @@ private slots:
     void stayOnTop();
     void languages_data();
     void languages();
+    void firstGermanCallShowsGermanStatus();
 };
 
 void ConfigDialogViewTest::startPage_data()
@@ -196,6 +198,21 @@ void ConfigDialogViewTest::languages()
     // New item captions change neither the choice nor the answer.
     QCOMPARE(trayItem, QStringLiteral("zoom 3 top 0 tray 0 wrap 0 font 1 browser 1"));
     QCOMPARE(answer, QString());
+}
+
+// The status words are written into the labels while the file is read, before the captions
+// of the language: the first German call of a process shows them in German all the same.
+void ConfigDialogViewTest::firstGermanCallShowsGermanStatus()
+{
+    dialogs::configUnit() = dialogs::ConfigUnit{};
+    ConfigFixture f;
+    f.writeConfig(fullFile());
+    QStringList seen;
+    f.configIt([&](QWidget *dialog) {
+        seen << label(dialog, "lblBackup")->text() << label(dialog, "lblCalculatorPlugin")->text();
+        closeBy(dialog, Close::Cancel);
+    });
+    QCOMPARE(seen, (QStringList{"Letztes Backup: Mo, 1.Dez 10:00 ", "Nicht installiert:   /ziel/1"}));
 }
 
 QTEST_MAIN(ConfigDialogViewTest)

@@ -68,6 +68,8 @@ private slots:
     void drops();
     void targetButton();
     void escInTheEditorConfirmsTheDialog();
+    void returnNeverClosesTheDialog_data();
+    void returnNeverClosesTheDialog();
 };
 
 void ConfigPluginPageTest::slotsAsRead()
@@ -282,6 +284,49 @@ void ConfigPluginPageTest::escInTheEditorConfirmsTheDialog()
     QCOMPARE(f.configLines().size(), 65);
     QCOMPARE(f.configLines().at(35), QStringLiteral("Name 1"));
     QCOMPARE(f.configLines().at(34), QStringLiteral("Start! V 1.55"));
+}
+
+void ConfigPluginPageTest::returnNeverClosesTheDialog_data()
+{
+    QTest::addColumn<QString>("focus");
+    QTest::addColumn<int>("key");
+    QTest::addColumn<bool>("stored");
+    QTest::newRow("name field of the editor") << "edtPluginName" << int(Qt::Key_Return) << true;
+    QTest::newRow("path field, keypad Enter") << "edtPluginPath" << int(Qt::Key_Enter) << true;
+    QTest::newRow("the tree") << "TreeView1" << int(Qt::Key_Return) << false;
+    QTest::newRow("OK button") << "OKButton" << int(Qt::Key_Return) << false;
+    QTest::newRow("Cancel button") << "CancelButton" << int(Qt::Key_Enter) << false;
+}
+
+// Return stores the slot in the editor, as its OK does; anywhere else it neither confirms nor
+// cancels the dialog, which only F12 and Esc confirm.
+void ConfigPluginPageTest::returnNeverClosesTheDialog()
+{
+    QFETCH(QString, focus);
+    QFETCH(int, key);
+    QFETCH(bool, stored);
+    ConfigFixture f;
+    f.writeConfig(fileWithTargets({}));
+    bool open = false;
+    bool editorOpen = false;
+    const QString answer = f.configIt(
+        [&](QWidget *dialog) {
+            button(dialog, "btnPathReminder")->click();
+            edit(dialog, "edtPluginName")->setText(QStringLiteral("Rechner"));
+            edit(dialog, "edtPluginPath")->setText(QStringLiteral("/opt/rechner"));
+            QWidget *target = widget(dialog, focus.toLatin1().constData());
+            target->setFocus();
+            QTest::keyClick(target, Qt::Key(key));
+            open = dialog->isVisible();
+            editorOpen = widget(dialog, "pnlConfigPlugin")->isVisible();
+            QTest::keyClick(dialog, Qt::Key_F12);
+        },
+        QStringLiteral("Plugins"));
+    QVERIFY(open);
+    QCOMPARE(editorOpen, !stored);
+    QCOMPARE(answer, QString());
+    QCOMPARE(f.configLines().at(44), stored ? QStringLiteral("Rechner") : QStringLiteral("Name 4"));
+    QCOMPARE(f.configLines().at(46), stored ? QStringLiteral("/opt/rechner") : QString());
 }
 
 QTEST_MAIN(ConfigPluginPageTest)
