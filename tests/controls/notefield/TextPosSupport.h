@@ -1,0 +1,15 @@
+#pragma once
+// Text positions in QTest tables and in the messages of failed comparisons.
+#include "NoteText.h"
+
+#include <QMetaType>
+#include <QTest>
+
+Q_DECLARE_METATYPE(platform::TextPos)
+
+namespace platform {
+inline char *toString(const TextPos &pos)
+{
+    return QTest::toString(QStringLiteral("(%1, %2)").arg(pos.line).arg(pos.column));
+}
+} // namespace platform
