@@ -14,7 +14,6 @@
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
-#include <QTextCursor>
 #include <ctime>
 #include <functional>
 #include <memory>
@@ -78,9 +77,7 @@ Started startQiv(const BenchProgramFolder &folder, const QStringList &site)
 std::vector<double> keystrokes(platform::RichEdit *field, int position, int count)
 {
     field->setFocus();
-    QTextCursor cursor(field->fullDocument());
-    cursor.setPosition(position);
-    field->setTextCursor(cursor);
+    field->setSelection(position, 0);
     field->ensureCursorVisible();
     QTest::qWait(50);
     std::vector<double> ms;

@@ -9,6 +9,7 @@
 #include "RichEdit.h"
 #include "RtfText.h"
 
+
 #include <QPushButton>
 #include <cmath>
 
@@ -98,7 +99,10 @@ bool TPrintForm::loadMemo()
     }
     const QColor colour = content.color.isValid() ? content.color : Preview->palette().color(QPalette::Text);
     Preview->clearAll(content.fontFace, content.pixelSize, colour);
-    Preview->setLines(content.lines);
+    // The lines as the file holds them: a text that ends with a break keeps it.
+    platform::NoteText text;
+    text.setText(content.lines.join(QLatin1Char('\n')));
+    Preview->setLines(text.lines());
     return true;
 }
 

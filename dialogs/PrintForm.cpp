@@ -54,7 +54,6 @@ TPrintForm::TPrintForm(QWidget *parent)
     Preview->setFont(designFont());
     Preview->setWordWrap(false);
     Preview->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-    Preview->setAcceptRichText(true);
 
     PrintButton = addButton(this, "PrintButton", QStringLiteral("Print"), 75);
     ButtonSetup = addButton(this, "ButtonSetup", QStringLiteral("Setup"), 75);

@@ -76,7 +76,7 @@ void NoteText::takeParts(QStringList parts)
         m_length += line.size();
     m_starts.assign(1, 0);
     m_validStarts = 0;
-    changed({0, before, lineCount()});
+    changed({0, before, lineCount(), 0, 0, int(m_lines.last().size())});
 }
 
 QString NoteText::text() const { return m_lines.join(QLatin1Char('\n')); }
@@ -194,7 +194,8 @@ QString NoteText::replace(TextPos from, TextPos to, const QString &inserted)
     }
     m_length += windowsLength(plain) - windowsLength(removed);
     m_validStarts = std::min(m_validStarts, from.line);
-    changed({from.line, to.line - from.line + 1, int(breaks) + 1});
+    changed({from.line, to.line - from.line + 1, int(breaks) + 1, from.column, to.column,
+             NoteText::endOf(from, plain).column});
     return removed;
 }
 

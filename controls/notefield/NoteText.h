@@ -22,11 +22,15 @@ struct TextPos {
 };
 
 // The lines [firstLine, firstLine + linesRemoved) of the text before were replaced by the lines
-// [firstLine, firstLine + linesInserted) of the text after.
+// [firstLine, firstLine + linesInserted) of the text after; within them, the text from `from` to
+// `removedTo` was replaced by the text from `from` to `insertedTo`.
 struct TextChange {
     int firstLine = 0;
     int linesRemoved = 0;
     int linesInserted = 0;
+    int fromColumn = 0;
+    int removedToColumn = 0;
+    int insertedToColumn = 0;
 };
 
 class NoteText {

@@ -1,132 +1,48 @@
+// The note field's text, selection and undo, as the programs call them.
 #include "RichEdit.h"
+#include "NoteAccessible.h"
 
-#include "FieldTextLayout.h"
-#include "LineChunks.h"
-
+#include <QAccessible>
 #include <QApplication>
-#include <QKeyEvent>
-#include <QMimeData>
-#include <QTextBlock>
-#include <QTextLayout>
-#include <QTextCursor>
-#include <QTextDocument>
-#include <QAbstractTextDocumentLayout>
+#include <QScrollBar>
 
 namespace platform {
 
-namespace {
-
-// Lines a field shows directly; longer texts wait until the field is shown.
-constexpr qsizetype DeferAbove = 200;
-
-bool isBreak(QChar c)
+RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_text)
 {
-    return c == QChar::ParagraphSeparator || c == QChar::LineSeparator || c == QLatin1Char('\n');
+    installNoteAccessibility();
+    setFocusPolicy(Qt::StrongFocus);
+    setAttribute(Qt::WA_InputMethodEnabled);
+    viewport()->setCursor(Qt::IBeamCursor);
+    viewport()->setBackgroundRole(QPalette::Base);
+    m_layout.setFont(font());
+    m_layout.setViewportSize(viewport()->size());
+    m_text.setChangeListener([this](const TextChange &change) { m_layout.textChanged(change); });
 }
 
-QString textOfLines(const QStringList &lines)
+RichEdit::~RichEdit() = default;
+
+QColor RichEdit::textColor() const { return m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text); }
+
+void RichEdit::setTextColor(const QColor &color)
 {
-    QString text = lines.join(QLatin1Char('\n'));
-    // A last line that is empty needs its own break, or it would vanish on the next read.
-    if (!lines.isEmpty() && lines.last().isEmpty())
-        text += QLatin1Char('\n');
-    return text;
+    m_textColor = color;
+    viewport()->update();
 }
 
-} // namespace
-
-QStringList linesOfRawText(const QString &raw)
+void RichEdit::setLines(const QStringList &lines)
 {
-    QStringList lines;
-    qsizetype start = 0;
-    for (qsizetype i = 0; i < raw.size(); ++i) {
-        if (isBreak(raw.at(i))) {
-            lines << raw.mid(start, i - start);
-            start = i + 1;
-        }
-    }
-    if (start < raw.size())
-        lines << raw.mid(start);
-    return lines;
+    m_text.setLines(lines);
+    m_layout.reset();
+    m_history.clear();
+    m_anchor = m_caret = {};
+    m_desiredX = -1;
+    m_pendingVisible = false;
+    announceChange();
+    refresh();
 }
 
-RichEdit::RichEdit(QWidget *parent) : QTextEdit(parent)
-{
-    document()->setDocumentLayout(new FieldTextLayout(document()));
-    setAcceptRichText(false);
-    setTabChangesFocus(false);
-    // Each paragraph's line count holds its stored lines, so that positions counted in lines
-    // are found without reading the text before them.
-    connect(document(), &QTextDocument::contentsChange, this, [this](int from, int, int added) {
-        if (!m_filling)
-            recountLines(from, from + added);
-    });
-    connect(this, &QTextEdit::textChanged, this, [this] {
-        if (!m_quiet)
-            emit changed(this);
-    });
-}
-
-QStringList RichEdit::lines() const
-{
-    if (m_hasPending)
-        return m_pending;
-    return linesOfRawText(storedText());
-}
-
-qsizetype RichEdit::lineCount() const { return lines().size(); }
-
-void RichEdit::setLines(const QStringList &newLines)
-{
-    if (!isVisible() && newLines.size() > DeferAbove) {
-        m_quiet = true;
-        setPlainText(QString());
-        m_quiet = false;
-        m_pending = newLines;
-        m_hasPending = true;
-        emit changed(this);
-        return;
-    }
-    m_hasPending = false;
-    m_pending.clear();
-    fill(newLines);
-}
-
-void RichEdit::materialize() const
-{
-    if (!m_hasPending)
-        return;
-    auto *self = const_cast<RichEdit *>(this);
-    const QStringList lines = std::move(self->m_pending);
-    self->m_pending.clear();
-    self->m_hasPending = false;
-    // Building the document is no change of the text.
-    self->m_quiet = true;
-    self->fill(lines);
-    self->m_quiet = false;
-}
-
-QTextDocument *RichEdit::fullDocument()
-{
-    materialize();
-    return document();
-}
-
-void RichEdit::showEvent(QShowEvent *event)
-{
-    materialize();
-    QTextEdit::showEvent(event);
-}
-
-QString RichEdit::firstLine() const
-{
-    if (m_hasPending)
-        return m_pending.value(0);
-    const QTextBlock first = document()->firstBlock();
-    if (continuesLine(first.next()))
-        return lines().value(0);
-    return first.text().section(QChar::LineSeparator, 0, 0);
-}
+QString RichEdit::firstLine() const { return m_text.line(0); }
 
 void RichEdit::replaceFirstLine(const QString &text)
 {
@@ -141,48 +57,8 @@ void RichEdit::replaceFirstLine(const QString &text)
     setLines(all);
 }
 
-void RichEdit::appendLines(const QStringList &more)
-{
-    if (more.isEmpty())
-        return;
-    // A name that holds a line separator becomes lines of its own, as the field would show it.
-    const QStringList added = linesOfRawText(textOfLines(more));
-    if (m_hasPending) {
-        // A hidden field's lines are not built yet and have no history to keep.
-        m_pending += added;
-        emit changed(this);
-        return;
-    }
-    // Inserted behind the last line as one undo step; the caret and the history stay.
-    // Only the end of the text is read to see whether it ends with a break.
-    const int characters = document()->characterCount() - 1;
-    const QString tail = characters > 0 ? textBetween(characters - 1, characters) : QString();
-    QString text = added.join(QLatin1Char('\n'));
-    if (characters > 0 && (tail.isEmpty() || !isBreak(tail.back())))
-        text.prepend(QLatin1Char('\n'));
-    if (!added.isEmpty() && added.last().isEmpty())
-        text += QLatin1Char('\n');
-    const QTextCursor caret = textCursor();
-    const int anchor = caret.anchor();
-    const int position = caret.position();
-    QTextCursor end(document());
-    end.movePosition(QTextCursor::End);
-    // An edit block of its own, so that it never merges with the typing before it.
-    end.beginEditBlock();
-    insertLines(end, text);
-    end.endEditBlock();
-    if (textCursor().anchor() != anchor || textCursor().position() != position) {
-        QTextCursor kept(document());
-        kept.setPosition(anchor);
-        kept.setPosition(position, QTextCursor::KeepAnchor);
-        setTextCursor(kept);
-    }
-}
-
 void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
 {
-    m_hasPending = false;
-    m_pending.clear();
     QFont face = font();
     face.setFamilies({fontFace});
     if (pixelSize > 0)
@@ -192,133 +68,209 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
     face.setUnderline(false);
     face.setStrikeOut(false);
     setFont(face);
-    clearText();
-    QTextCursor cursor(document());
-    QTextBlockFormat block;
-    block.setAlignment(Qt::AlignLeft);
-    cursor.setBlockFormat(block);
-    QTextCharFormat format;
-    format.setFont(face);
-    format.setForeground(textColor);
-    setCurrentCharFormat(format);
-}
-
-void RichEdit::clearText()
-{
-    QTextDocument *doc = document();
-    if (!doc->isEmpty()) {
-        setPlainText(QString());
+    m_textColor = textColor;
+    if (m_text.lineCount() == 1 && m_text.line(0).isEmpty()) {
+        // A site's load empties every field more than once: an empty field only forgets its history.
+        m_history.clear();
+        m_anchor = m_caret = {};
+        announceChange();
+        viewport()->update();
         return;
     }
-    // A site's load empties every field more than once; an empty text set again would be laid
-    // out and announced each time, so an empty field only forgets its history.
-    doc->clearUndoRedoStacks();
-    doc->setModified(false);
-    if (!m_quiet)
-        emit changed(this);
+    setLines({});
 }
 
-qsizetype RichEdit::textLength() const
+void RichEdit::appendLines(const QStringList &more)
 {
-    // The end's position as positions are counted: the paragraphs' line counts hold the
-    // breaks, so the text before the last paragraph is never read.
-    materialize();
-    return toWindowsPosition(document()->characterCount() - 1);
+    if (more.isEmpty())
+        return;
+    NoteText added;
+    added.setLines(more);
+    QString text = added.text();
+    const TextPos end = m_text.end();
+    // Behind the last line: a text that does not end with a break gets one first.
+    if (end.column > 0)
+        text.prepend(QLatin1Char('\n'));
+    const TextSelection kept{m_anchor, m_caret};
+    m_history.beginGroup(kept);
+    edit(end, end, text, NoteHistory::Kind::Other);
+    m_anchor = kept.anchor;
+    m_caret = kept.caret;
+    m_history.endGroup(kept);
+    refresh();
+}
+
+int RichEdit::selStart() const { return int(m_text.position(selectionStart())); }
+
+int RichEdit::selLength() const { return int(m_text.position(selectionEnd()) - m_text.position(selectionStart())); }
+
+void RichEdit::select(TextPos anchor, TextPos caret)
+{
+    m_anchor = m_text.clamped(anchor);
+    m_caret = m_text.clamped(caret);
+    m_history.breakMerge();
+    m_desiredX = -1;
+    restartBlink();
+    ensureCaretVisible();
+    if (QAccessible::isActive()) {
+        QAccessibleTextSelectionEvent event(this, int(m_text.offset(selectionStart())), int(m_text.offset(selectionEnd())));
+        event.setCursorPosition(int(m_text.offset(m_caret)));
+        QAccessible::updateAccessibility(&event);
+    }
+}
+
+void RichEdit::setSelection(int start, int length)
+{
+    select(m_text.posAt(start), m_text.posAt(qsizetype(start) + length));
+}
+
+void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHistory::Kind kind)
+{
+    from = m_text.clamped(from);
+    to = m_text.clamped(to);
+    if (to < from)
+        std::swap(from, to);
+    const QString text = NoteText::withPlainBreaks(inserted);
+    if (from == to && text.isEmpty())
+        return;
+    const TextSelection before{m_anchor, m_caret};
+    const qsizetype offset = m_text.offset(from);
+    const QString removed = m_text.replace(from, to, text);
+    m_anchor = m_caret = NoteText::endOf(from, text);
+    m_history.record({from, removed, text}, before, {m_anchor, m_caret}, kind);
+    m_desiredX = -1;
+    if (QAccessible::isActive()) {
+        QAccessibleTextUpdateEvent event(this, int(offset), removed, text);
+        QAccessible::updateAccessibility(&event);
+    }
+    announceChange();
+}
+
+void RichEdit::announceChange()
+{
+    if (m_groupDepth > 0) {
+        m_groupChanged = true;
+        return;
+    }
+    emit changed(this);
+}
+
+void RichEdit::replaceText(int start, int length, const QString &text)
+{
+    const TextPos from = m_text.posAt(start);
+    const TextPos to = m_text.posAt(qsizetype(start) + length);
+    // The caret and the selection keep their places in the text around the replaced range.
+    const TextPos end = NoteText::endOf(std::min(from, to), NoteText::withPlainBreaks(text));
+    const auto moved = [&](TextPos p) {
+        const TextPos low = std::min(from, to);
+        const TextPos high = std::max(from, to);
+        if (p < low)
+            return p;
+        if (p < high || p == low)
+            return end;
+        if (p.line == high.line)
+            return TextPos{end.line, end.column + p.column - high.column};
+        return TextPos{p.line + end.line - high.line, p.column};
+    };
+    const TextPos anchor = moved(m_anchor);
+    const TextPos caret = moved(m_caret);
+    beginEditGroup();
+    edit(from, to, text, NoteHistory::Kind::Other);
+    m_anchor = anchor;
+    m_caret = caret;
+    endEditGroup();
+    refresh();
+}
+
+void RichEdit::beginEditGroup()
+{
+    if (m_groupDepth++ == 0)
+        m_groupChanged = false;
+    m_history.beginGroup({m_anchor, m_caret});
+}
+
+void RichEdit::endEditGroup()
+{
+    if (m_groupDepth == 0)
+        return;
+    m_history.endGroup({m_anchor, m_caret});
+    if (--m_groupDepth == 0 && m_groupChanged) {
+        m_groupChanged = false;
+        emit changed(this);
+    }
+}
+
+void RichEdit::insertText(const QString &text)
+{
+    edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Other);
+    ensureCaretVisible();
+}
+
+void RichEdit::removeSelection()
+{
+    if (!hasSelection())
+        return;
+    edit(selectionStart(), selectionEnd(), QString(), NoteHistory::Kind::Other);
+    ensureCaretVisible();
+}
+
+void RichEdit::afterUndoOrRedo(bool done, const TextSelection &selection)
+{
+    if (!done)
+        return;
+    m_anchor = m_text.clamped(selection.anchor);
+    m_caret = m_text.clamped(selection.caret);
+    m_desiredX = -1;
+    announceChange();
+    ensureCaretVisible();
+}
+
+void RichEdit::undo()
+{
+    TextSelection selection;
+    const bool done = m_history.undo(m_text, &selection);
+    afterUndoOrRedo(done, selection);
+}
+
+void RichEdit::redo()
+{
+    TextSelection selection;
+    const bool done = m_history.redo(m_text, &selection);
+    afterUndoOrRedo(done, selection);
+}
+
+void RichEdit::selectAll()
+{
+    m_anchor = {};
+    m_caret = m_text.end();
+    m_history.breakMerge();
+    copyToSelectionClipboard();
+    viewport()->update();
 }
 
 void RichEdit::setWordWrap(bool wrap)
 {
-    setLineWrapMode(wrap ? QTextEdit::WidgetWidth : QTextEdit::NoWrap);
-}
-
-void RichEdit::clearUndo()
-{
-    if (m_hasPending)
-        return; // built later without any history
-    document()->clearUndoRedoStacks();
-}
-
-bool RichEdit::canUndo() const { return !m_hasPending && document()->isUndoAvailable(); }
-
-qsizetype RichEdit::room(qsizetype inserted) const
-{
-    if (m_maxLength <= 0)
-        return inserted;
-    const QTextCursor cursor = textCursor();
-    const qsizetype after = textLength() - (cursor.selectionEnd() - cursor.selectionStart());
-    return qBound<qsizetype>(0, m_maxLength - after, inserted);
-}
-
-void RichEdit::keyPressEvent(QKeyEvent *event)
-{
-    materialize();
-    stepOverJoin(event);
-    if (moveAlongPieces(event)) {
-        event->accept();
+    if (wrap == m_layout.wordWrap())
         return;
-    }
-    const bool isReturn = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    if (isReturn && !m_wantReturns) {
-        event->accept();
-        return;
-    }
-    const QString text = event->text();
-    const bool inserts = isReturn || (!text.isEmpty() && text.at(0).isPrint());
-    if (inserts && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))
-        && room(isReturn ? 2 : text.size()) < (isReturn ? 2 : text.size())) {
-        QApplication::beep();
-        event->accept();
-        return;
-    }
-    if (isReturn && !(event->modifiers() & ~Qt::KeypadModifier)) {
-        // A typed line break starts a line of its own, even inside a piece of a long line.
-        QTextCursor cursor = textCursor();
-        cursor.beginEditBlock();
-        insertLines(cursor, QStringLiteral("\n"));
-        cursor.endEditBlock();
-        setTextCursor(cursor);
-        ensureCursorVisible();
-        event->accept();
-        return;
-    }
-    QTextEdit::keyPressEvent(event);
+    m_layout.setWordWrap(wrap);
+    setHorizontalScrollBarPolicy(wrap ? Qt::ScrollBarAlwaysOff : Qt::ScrollBarAsNeeded);
+    refresh();
 }
 
-bool RichEdit::canInsertFromMimeData(const QMimeData *source) const
+int RichEdit::displayLineCount()
 {
-    return source->hasText();
+    m_layout.setViewportSize(viewport()->size());
+    return m_layout.displayRowCount();
 }
 
-void RichEdit::insertFromMimeData(const QMimeData *source)
+RichEdit::CaretLines RichEdit::caretLines()
 {
-    materialize();
-    if (!source->hasText())
-        return;
-    QString text = source->text();
-    text.replace(QLatin1String("\r\n"), QLatin1String("\n"));
-    text.replace(QLatin1Char('\r'), QLatin1Char('\n'));
-    // Unicode line and paragraph separators are stored as ordinary line breaks, so that
-    // positions in the field count them as every other break.
-    text.replace(QChar::LineSeparator, QLatin1Char('\n'));
-    text.replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    if (!m_wantReturns)
-        text = text.section(QLatin1Char('\n'), 0, 0);
-    if (m_maxLength > 0) {
-        // Cut the pasted text to what fits, counting a line break as two characters.
-        qsizetype fits = room(text.size() + text.count(QLatin1Char('\n')));
-        qsizetype keep = 0;
-        for (qsizetype used = 0; keep < text.size(); ++keep) {
-            used += text.at(keep) == QLatin1Char('\n') ? 2 : 1;
-            if (used > fits)
-                break;
-        }
-        text.truncate(keep);
-    }
-    QTextCursor cursor = textCursor();
-    cursor.beginEditBlock();
-    insertLines(cursor, text);
-    cursor.endEditBlock();
-    setTextCursor(cursor);
+    m_layout.setViewportSize(viewport()->size());
+    return {m_layout.onFirstRow(m_caret), m_layout.onLastRow(m_caret), m_layout.nextRowEmpty(m_caret)};
 }
+
+QRect RichEdit::cursorRect() { return m_layout.caretRect(m_caret); }
+
+void RichEdit::ensureCursorVisible() { ensureCaretVisible(); }
 
 } // namespace platform

@@ -1,146 +1,183 @@
 #pragma once
-// A rich-text edit field with the class library's behaviour where the programs rely on it:
-// its text as lines (paragraphs; an empty last line is not counted), filled and read in bulk,
-// a maximum length, a field that may refuse Return, and one change event for every change of
-// its text.
+// A note field with the class library's behaviour where the programs rely on it: its text as
+// lines (an empty last line is not counted), filled and read in bulk, positions that count a line
+// break as two characters (CR LF), a maximum length for what the user types, a field that may
+// refuse Return, undo, and one change event for every change of its text.
 //
-// The document keeps many lines in one paragraph, joined by line separators; a line typed with
-// Return starts a paragraph. Filling a hidden field only keeps its lines; the document is built when the field is first
-// shown or asked for its document, so a large site loads without building every page.
+// The text is a plain list of lines (NoteText), changed only through one replace; the layout
+// (NoteLayout) answers every question about places. A hidden field lays nothing out.
 
+#include "NoteHistory.h"
+#include "NoteLayout.h"
+#include "NoteText.h"
+
+#include <QAbstractScrollArea>
+#include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QStringList>
-#include <QTextBlock>
-#include <QTextEdit>
 
 namespace platform {
 
-class RichEdit : public QTextEdit {
+class RichEdit : public QAbstractScrollArea {
     Q_OBJECT
 public:
     explicit RichEdit(QWidget *parent = nullptr);
+    ~RichEdit() override;
 
-    QStringList lines() const;
-    // Replaces the whole text; the undo history is emptied.
+    QStringList lines() const { return m_text.lines(); }
+    // Replaces the whole text: the history is emptied, the caret goes to the start.
     void setLines(const QStringList &lines);
-    qsizetype lineCount() const;
+    qsizetype lineCount() const { return lines().size(); }
 
     // Headings hold one line; these read and replace it.
     QString firstLine() const;
     void replaceFirstLine(const QString &text);
 
-    // Empties the text and resets the paragraph alignment, the font face and the attributes
-    // of newly typed text.
+    // Empties the text and its history; sets the font face and pixel size (no bold, italic,
+    // underline or strike-out) and the text colour.
     void clearAll(const QString &fontFace, int pixelSize, const QColor &textColor);
 
-    // Appends the lines after the last line of the text, as one change and one undo step; the
-    // caret, the selection and the earlier undo history stay.
+    // Appends the lines after the last line, as one change and one undo step; the caret, the
+    // selection and the earlier history stay.
     void appendLines(const QStringList &lines);
 
     // Number of characters, a line break counting as two (CR LF).
-    qsizetype textLength() const;
+    qsizetype textLength() const { return m_text.length(); }
+    // The whole text and the selected text, every line break as "\n".
+    QString storedText() const { return m_text.text(); }
+    QString selectedText() const { return m_text.text(m_anchor, m_caret); }
+    bool hasSelection() const { return m_anchor != m_caret; }
 
-    // The whole text, every line break as "\n".
-    QString storedText() const;
-    // The selected text, every line break as "\n".
-    QString selectedText() const;
-    // The caret, counted as selStart counts, and a cursor at such a position.
-    int caretPosition() const;
-    QTextCursor cursorAt(int position) const;
+    // Positions as the class library counts them: a line break counts as two characters. A
+    // position between CR and LF stands before the break.
+    int caretPosition() const { return int(m_text.position(m_caret)); }
+    int selStart() const;
+    int selLength() const;
+    // Selects length characters from start; the caret stands at the end. Brings the caret into
+    // view (a hidden field does so when it is shown).
+    void setSelection(int start, int length);
+
+    // Replaces length characters from start by the text, as one undo step and one change.
+    void replaceText(int start, int length, const QString &text);
+    // The replaces between these two are one undo step and one change.
+    void beginEditGroup();
+    void endEditGroup();
+    // Inserts the text at the caret in place of the selection, as a paste does.
+    void insertText(const QString &text);
+    void removeSelection();
 
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     bool wantReturns() const { return m_wantReturns; }
     void setWantReturns(bool want) { m_wantReturns = want; }
-
     void setWordWrap(bool wrap);
-    bool wordWrap() const { return lineWrapMode() != QTextEdit::NoWrap; }
+    bool wordWrap() const { return m_layout.wordWrap(); }
 
-    void clearUndo();
-    bool canUndo() const;
+    void clearUndo() { m_history.clear(); }
+    bool canUndo() const { return m_history.canUndo(); }
+    bool canRedo() const { return m_history.canRedo(); }
 
-    // Positions as the class library counts them: a line break counts as two characters.
-    int selStart() const;
-    int selLength() const;
-    // Selects length characters from start; the caret stands at the end of the selection.
-    void setSelection(int start, int length);
+    // The lines as the field shows them (with word wrap each wrapped row counts); an empty last
+    // line is not counted. Lays out the whole text.
+    int displayLineCount();
 
-    // The lines as the field shows them (with word wrap each wrapped line counts); an empty
-    // last line is not counted. Lays out the whole text.
-    int displayLineCount() const;
-
-    // Where the caret stands among the shown lines, worked out from its own paragraph and the
-    // next, so that it costs the same in a field of any length.
+    // Where the caret stands among the shown rows.
     struct CaretLines {
-        bool onFirst = true;    // the first shown line
-        bool onLast = true;     // the last shown line, an empty last line not counted
-        bool nextEmpty = true;  // the shown line below is empty, or there is none
+        bool onFirst = true;    // the first shown row
+        bool onLast = true;     // the last shown row, an empty last line not counted
+        bool nextEmpty = true;  // the shown row below is empty, or there is none
     };
-    CaretLines caretLines() const;
+    CaretLines caretLines();
 
-    // The document with every pending line in it.
-    QTextDocument *fullDocument();
+    // The caret in viewport coordinates.
+    QRect cursorRect();
+    void ensureCursorVisible();
+
+    // What the accessibility interface and tests read: the text, its places and the selection.
+    const NoteText &text() const { return m_text; }
+    NoteLayout &layout() { return m_layout; }
+    TextPos caret() const { return m_caret; }
+    TextPos anchor() const { return m_anchor; }
+    void select(TextPos anchor, TextPos caret);
+    QColor textColor() const;
+    void setTextColor(const QColor &color);
+
+public slots:
+    void undo();
+    void redo();
+    void cut();
+    void copy();
+    void paste();
+    void selectAll();
 
 signals:
-    // The change event: every change of the text, typing and programmatic alike.
+    // The change event: every change of the text, typed or programmatic.
     void changed(platform::RichEdit *sender);
     // A double click, after the field has selected the word under the pointer.
     void doubleClicked(platform::RichEdit *sender);
 
 protected:
+    bool event(QEvent *event) override;
+    void paintEvent(QPaintEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
     void showEvent(QShowEvent *event) override;
-    void mouseDoubleClickEvent(QMouseEvent *event) override;
-    void mousePressEvent(QMouseEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
-    void insertFromMimeData(const QMimeData *source) override;
-    QMimeData *createMimeDataFromSelection() const override;
-    bool canInsertFromMimeData(const QMimeData *source) const override;
+    void inputMethodEvent(QInputMethodEvent *event) override;
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void focusInEvent(QFocusEvent *event) override;
+    void focusOutEvent(QFocusEvent *event) override;
+    void timerEvent(QTimerEvent *event) override;
 
 private:
-    void materialize() const;
-    // How much of an insertion of the given length still fits, after the selection goes.
-    qsizetype room(qsizetype inserted) const;
-    // Moves the caret over the invisible boundary between two pieces of a long line, so that
-    // the key acts on the characters beside it.
-    void stepOverJoin(const QKeyEvent *event);
-    // The pieces of a long line go on in the row where the one before ends: Home, End, Up and
-    // Down go by that row. True when the key was handled.
-    bool moveAlongPieces(const QKeyEvent *event);
-    bool sharesRowWithPrevious(const QTextBlock &block) const;
-    // The shown row of a cursor: from a line of one paragraph to a line of the same or a later.
-    struct RowEnds {
-        QTextBlock first;
-        int firstLine;
-        QTextBlock last;
-        int lastLine;
-    };
-    RowEnds rowOf(const QTextCursor &cursor) const;
-    QString textBetween(int from, int to) const;
-    // Replaces the text with the lines, in paragraphs of many lines, and sets the line counts.
-    void fill(const QStringList &lines);
-    // Empties the text and its history, as setting an empty text does.
-    void clearText();
-    void recountLines(int from, int to);
-    QStringList displayLines() const;
-    // The shown lines of one paragraph.
-    QStringList displayLinesOf(const QTextBlock &block) const;
-    int toQtPosition(int position) const;
-    int toWindowsPosition(int qtPosition) const;
+    TextPos selectionStart() const { return std::min(m_anchor, m_caret); }
+    TextPos selectionEnd() const { return std::max(m_anchor, m_caret); }
+    // The one way the text changes: replaces the range, puts the caret behind the new text,
+    // records the step and announces the change.
+    void edit(TextPos from, TextPos to, const QString &text, NoteHistory::Kind kind);
+    void announceChange();
+    // Types text at the caret within the maximum length; false (with a beep) when it does not fit.
+    bool typeText(const QString &text);
+    // Text for a paste: breaks made plain, the first line only without Return, cut to what fits.
+    QString pasteable(const QString &text) const;
+    qsizetype room() const;
+    void moveCaret(TextPos pos, bool extend);
+    bool handleMoveKey(QKeyEvent *event);
+    bool handleEditKey(QKeyEvent *event);
+    bool isFieldKey(QKeyEvent *event) const;
+    void ensureCaretVisible();
+    void syncScrollBars();
+    void refresh();
+    void restartBlink();
+    void copyToSelectionClipboard();
+    void afterUndoOrRedo(bool done, const TextSelection &selection);
+    void dragScroll(const QPoint &point);
 
-    mutable QStringList m_pending;
-    mutable bool m_hasPending = false;
-    bool m_quiet = false;
+    NoteText m_text;
+    NoteHistory m_history;
+    NoteLayout m_layout;
+    TextPos m_anchor;
+    TextPos m_caret;
     int m_maxLength = 0;
     bool m_wantReturns = true;
-    bool m_filling = false;
+    QColor m_textColor;
+    // The x that Up and Down keep over consecutive moves; -1 when none.
+    int m_desiredX = -1;
+    bool m_pendingVisible = false;
+    bool m_syncing = false;
+    int m_groupDepth = 0;
+    bool m_groupChanged = false;
+    bool m_caretShown = true;
+    QBasicTimer m_blink;
+    QBasicTimer m_dragTimer;
+    QPoint m_dragPoint;
+    bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick;
 };
-
-// Lines of a text whose line breaks are Qt paragraph or line separators or "\n".
-QStringList linesOfRawText(const QString &raw);
-
-// Inserts text whose lines are divided by "\n" at the cursor, replacing its selection; every
-// new paragraph starts a line of its own.
-void insertLines(QTextCursor &cursor, const QString &text);
 
 } // namespace platform

@@ -49,7 +49,7 @@ void TForm1::bindEvents()
     onField("MenueAusschneiden", [](platform::RichEdit *f) { f->cut(); });
     onField("MenueKopieren", [](platform::RichEdit *f) { f->copy(); });
     onField("MenueEinfuegen", [](platform::RichEdit *f) { f->paste(); });
-    onField("MenueLoeschen", [](platform::RichEdit *f) { f->textCursor().removeSelectedText(); });
+    onField("MenueLoeschen", [](platform::RichEdit *f) { f->removeSelection(); });
     onField("MenueAllesmarkieren", [](platform::RichEdit *f) { f->selectAll(); });
     onItem("MenueAllesSpielen", [this] { MenueAllesSpielenClick(); });
     onItem("MenueLinkStarten", [this] { MenueLinkStartenClick(); });

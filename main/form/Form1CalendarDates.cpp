@@ -10,7 +10,6 @@
 #include <QLocale>
 #include <QMenu>
 #include <QPushButton>
-#include <QTextCursor>
 #include <QTimer>
 
 namespace {
@@ -137,28 +136,22 @@ void TForm1::Calendar1DblClick(QObject *sender)
         return;
     }
     const QString raw = target->storedText();
-    const QStringList lines = platform::linesOfRawText(raw);
+    const QStringList lines = target->lines();
     const int caretLine = linepos::lineColumnOf(lines, target->caretPosition()).line;
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
 
     // One edit of the field, through its change event like typing.
-    QTextCursor cursor = target->cursorAt(linepos::lineStart(lines, where.insertAt));
-    cursor.beginEditBlock();
-    if (where.insertAt < lines.size()) {
-        platform::insertLines(cursor, line + QLatin1Char('\n'));
-    } else if (raw.isEmpty() || raw.back() == QLatin1Char('\n')) {
-        cursor.movePosition(QTextCursor::End);
-        platform::insertLines(cursor, raw.isEmpty() ? line : line + QLatin1Char('\n'));
-    } else {
-        cursor.movePosition(QTextCursor::End);
-        platform::insertLines(cursor, QLatin1Char('\n') + line);
-    }
-    if (where.removeEmptyBefore) {
-        // The empty line before lies before the insertion: its place is unchanged.
-        cursor.setPosition(target->cursorAt(linepos::lineStart(lines, where.insertAt - 1)).position());
-        cursor.deleteChar();
-    }
-    cursor.endEditBlock();
+    target->beginEditGroup();
+    if (where.insertAt < lines.size())
+        target->replaceText(linepos::lineStart(lines, where.insertAt), 0, line + QLatin1Char('\n'));
+    else if (raw.isEmpty() || raw.back() == QLatin1Char('\n'))
+        target->replaceText(int(target->textLength()), 0, raw.isEmpty() ? line : line + QLatin1Char('\n'));
+    else
+        target->replaceText(int(target->textLength()), 0, QLatin1Char('\n') + line);
+    // The empty line before lies before the insertion: its place is unchanged.
+    if (where.removeEmptyBefore)
+        target->replaceText(linepos::lineStart(lines, where.insertAt - 1), 2, QString());
+    target->endEditGroup();
 }
 
 void TForm1::TodayMouseUp(Qt::MouseButton button)

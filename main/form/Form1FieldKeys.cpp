@@ -55,7 +55,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     const platform::RichEdit::CaretLines caret = field->caretLines();
     const bool onLastLine = caret.onLast;
     const bool nextLineEmpty = caret.nextEmpty;
-    const bool atStart = field->textCursor().position() == 0;
+    const bool atStart = field->caretPosition() == 0;
 
     if ((isReturn && shift) || (code == Qt::Key_Up && !ctrl && !alt && caret.onFirst)) {
         st.KeyConsumed = true;

@@ -90,7 +90,7 @@ void TForm1::PopupRichTextPopup()
     platform::RichEdit *field = popupField();
     if (!field)
         return;
-    const bool selection = field->textCursor().hasSelection();
+    const bool selection = field->hasSelection();
     control<QAction>(QStringLiteral("MenueRueckgaengig"))->setEnabled(field->canUndo());
     control<QAction>(QStringLiteral("MenueAusschneiden"))->setEnabled(selection);
     control<QAction>(QStringLiteral("MenueKopieren"))->setEnabled(selection);

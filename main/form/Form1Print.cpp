@@ -7,7 +7,6 @@
 
 #include <QAction>
 #include <QFontInfo>
-#include <QGuiApplication>
 #include <QStackedWidget>
 
 void TForm1::callPrintIt(const QString &printMode)
@@ -36,7 +35,7 @@ void TForm1::MenueFeldDruckenClick()
     const QString fileName = st.ProgramDir + QStringLiteral("OutText.QIV");
     // The field's one format: its font, and the text colour that clearing the site gave it.
     platform::RtfContent content;
-    content.lines = field->lines();
+    content.lines = field->storedText().split(QLatin1Char('\n'));
     const QFont font = field->font();
     content.fontFace = font.family();
     content.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();
@@ -44,7 +43,7 @@ void TForm1::MenueFeldDruckenClick()
     content.italic = font.italic();
     content.underline = font.underline();
     content.strikeOut = font.strikeOut();
-    content.color = QGuiApplication::palette().color(QPalette::Text);
+    content.color = field->textColor();
     QString error;
     if (!platform::writeRtfFile(fileName, content, &error)) {
         reportWriteFailure(fileName, error);

@@ -172,7 +172,7 @@ void TestClearAndDrop::dropKeepsCaretAndHistory()
     platform::RichEdit *target = form->Rich(field);
     target->setLines({QStringLiteral("Text")});
     target->setFocus();
-    target->moveCursor(QTextCursor::End);
+    target->setSelection(int(target->textLength()), 0);
     QTest::keyClick(target, Qt::Key_Return);
     QTest::keyClicks(target, QStringLiteral("getippt"));
     const QStringList typed = target->lines();

@@ -166,7 +166,8 @@ void TestFieldKeys::doubleClickOpensAWebLink()
     QVERIFY(form);
     form->st.BrowserMode = QStringLiteral("0");
     form->Rich(1)->setLines({QStringLiteral("www.example.org")});
-    const QRect first = form->Rich(1)->cursorRect(QTextCursor(form->Rich(1)->fullDocument()));
+    form->Rich(1)->setSelection(0, 0);
+    const QRect first = form->Rich(1)->cursorRect();
     QTest::mouseDClick(form->Rich(1)->viewport(), Qt::LeftButton, Qt::NoModifier, first.center() + QPoint(20, 0));
     QCOMPARE(f.shell.calls().size(), 1);
     QCOMPARE(f.shell.calls().first().action, platform::ShellAction::BrowserNavigate);
@@ -210,7 +211,7 @@ void TestFieldKeys::linksByKind()
     QCOMPARE(f.shell.calls().size(), 1);
     QCOMPARE(int(f.shell.calls().first().action), action);
     QCOMPARE(f.shell.calls().first().target, target);
-    QCOMPARE(form->Rich(3)->textCursor().selectedText(), selected);
+    QCOMPARE(form->Rich(3)->selectedText(), selected);
 }
 
 void TestFieldKeys::internalLinks()

@@ -38,7 +38,7 @@ void type(TForm1 *form, const QString &text)
     form->activateWindow();
     QTest::qWaitForWindowActive(form);
     form->Rich(1)->setFocus();
-    form->Rich(1)->moveCursor(QTextCursor::End);
+    form->Rich(1)->setSelection(int(form->Rich(1)->textLength()), 0);
     QTest::keyClicks(form->Rich(1), text);
 }
 

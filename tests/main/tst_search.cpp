@@ -39,7 +39,7 @@ TForm1 *startOn(FormFixture &f, int site)
 
 QString selectedText(TForm1 *form, const QString &field)
 {
-    return form->control<platform::RichEdit>(field)->textCursor().selectedText();
+    return form->control<platform::RichEdit>(field)->selectedText();
 }
 
 } // namespace
@@ -160,7 +160,7 @@ void TestSearch::returnAfterAHitFindsTheNext()
     form->show();
     form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("x"));
     form->ButtonFindClick();
-    QVERIFY(form->Rich(1)->hasFocus() || form->Rich(1)->textCursor().hasSelection());
+    QVERIFY(form->Rich(1)->hasFocus() || form->Rich(1)->hasSelection());
     QTest::keyClick(form->Rich(1), Qt::Key_Return);
     QCOMPARE(selectedText(form, QStringLiteral("Rich2")), QStringLiteral("x"));
     QCOMPARE(form->Rich(1)->lines(), QStringList{"x eins"});

@@ -84,7 +84,7 @@ void TestSiteStore::typingAndSavingRoundTrips()
     QVERIFY(form);
     form->Rich(1)->setFocus();
     // keyClicks takes ASCII only; the umlauts arrive as an input method would put them.
-    form->Rich(1)->textCursor().insertText(QStringLiteral("Grüße"));
+    form->Rich(1)->insertText(QStringLiteral("Grüße"));
     QTest::keyClick(form->Rich(1), Qt::Key_Return);
     QTest::keyClicks(form->Rich(1), QStringLiteral("zweite Zeile"));
     typeInto(form->de(2), QStringLiteral("Kopf"));

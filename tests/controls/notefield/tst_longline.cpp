@@ -3,19 +3,16 @@
 #include "RichEdit.h"
 #include "RtfText.h"
 
-#include <QMimeData>
-#include <QTemporaryDir>
+#include <QApplication>
+#include <QClipboard>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
 
+using platform::NoteLayout;
 using platform::RichEdit;
 
 namespace {
-
-// Copying goes through createMimeDataFromSelection.
-struct CopyingField : RichEdit {
-    using RichEdit::createMimeDataFromSelection;
-};
 
 // 25,000 characters without a blank: the field holds it in pieces of 10,000.
 QString longLine()
@@ -46,7 +43,7 @@ private slots:
     void copiesAsOneLine();
     void exportKeepsOneParagraph();
     void unwrappedPiecesShareARow();
-    void wrappedPiecesGoOnInTheRow();
+    void wrappedPiecesStartRowsOfTheirOwn();
 };
 
 void TestLongLine::staysOneLine()
@@ -54,7 +51,8 @@ void TestLongLine::staysOneLine()
     RichEdit field;
     field.show();
     field.setLines(fieldLines());
-    QVERIFY(field.document()->blockCount() > 3); // it really is held in pieces
+    // It really is laid out in pieces.
+    QCOMPARE(NoteLayout::pieceRanges(longLine()).size(), std::size_t(3));
     QCOMPARE(field.lines(), fieldLines());
     QCOMPARE(field.textLength(), 6 + 2 + 25000 + 2 + 7);
     QCOMPARE(field.firstLine(), QStringLiteral("vorher"));
@@ -115,18 +113,15 @@ void TestLongLine::keysBesidePieceBoundaries()
     QFETCH(int, key);
     QFETCH(QString, after);
     QFETCH(int, caretColumn);
-    // Column 10000 is both the end of the first piece and the start of the second: the key
-    // acts the same from either side.
-    for (bool fromStartOfPiece : {false, true}) {
+    // Column 10000 is both the end of the first piece and the start of the second: the key acts
+    // the same however the caret came there, from either side or put there.
+    for (int from : {column, column - 1, column + 1}) {
         RichEdit field;
         field.show();
         field.setLines(fieldLines());
-        field.setSelection(inLongLine(column), 0);
-        QTextCursor cursor = field.textCursor();
-        if (fromStartOfPiece != cursor.atBlockStart()) {
-            cursor.setPosition(cursor.position() + (fromStartOfPiece ? 1 : -1));
-            field.setTextCursor(cursor);
-        }
+        field.setSelection(inLongLine(from), 0);
+        if (from != column)
+            QTest::keyClick(&field, from < column ? Qt::Key_Right : Qt::Key_Left);
         QCOMPARE(field.selStart(), inLongLine(column));
         QTest::keyClick(&field, Qt::Key(key));
         QCOMPARE(field.lines(), (QStringList{QStringLiteral("vorher"), after, QStringLiteral("nachher")}));
@@ -172,16 +167,16 @@ void TestLongLine::undoRestoresTheLine()
 
 void TestLongLine::copiesAsOneLine()
 {
-    CopyingField field;
+    RichEdit field;
     field.show();
     field.setLines(fieldLines());
     // From before the first boundary over the line break into the next line.
     field.setSelection(inLongLine(9990), 25000 - 9990 + 2 + 4);
-    std::unique_ptr<QMimeData> copied(field.createMimeDataFromSelection());
-    QCOMPARE(copied->text(), longLine().mid(9990) + QStringLiteral("\nnach"));
-    field.setSelection(0, field.textLength());
-    copied.reset(field.createMimeDataFromSelection());
-    QCOMPARE(copied->text(), fieldLines().join(QLatin1Char('\n')));
+    field.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), longLine().mid(9990) + QStringLiteral("\nnach"));
+    field.setSelection(0, int(field.textLength()));
+    field.copy();
+    QCOMPARE(QGuiApplication::clipboard()->text(), fieldLines().join(QLatin1Char('\n')));
 }
 
 void TestLongLine::exportKeepsOneParagraph()
@@ -222,11 +217,11 @@ void TestLongLine::unwrappedPiecesShareARow()
     QVERIFY(rowOf(inLongLine(25000) + 2) > row);
 
     // A click on the row lands on the character there, in whichever piece it lies.
-    field.setSelection(inLongLine(15000), 0);
+    field.setSelection(inLongLine(15010), 0);
     const QPoint at = field.cursorRect().center();
-    field.setSelection(0, 0);
+    field.setSelection(inLongLine(15000), 0);
     QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, at);
-    QVERIFY(qAbs(field.selStart() - inLongLine(15000)) <= 1);
+    QVERIFY(qAbs(field.selStart() - inLongLine(15010)) <= 1);
 
     // Home and End go to the ends of the row; Up and Down go by rows.
     QTest::keyClick(&field, Qt::Key_Home);
@@ -250,7 +245,7 @@ void TestLongLine::unwrappedPiecesShareARow()
     QCOMPARE(field.lines(), fieldLines());
 }
 
-void TestLongLine::wrappedPiecesGoOnInTheRow()
+void TestLongLine::wrappedPiecesStartRowsOfTheirOwn()
 {
     RichEdit field;
     field.setWordWrap(true);
@@ -260,40 +255,34 @@ void TestLongLine::wrappedPiecesGoOnInTheRow()
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
     field.setLines(fieldLines());
+    const auto caretRow = [&] { return field.cursorRect().top() + field.verticalScrollBar()->value(); };
     const auto rowOf = [&](int column) {
         field.setSelection(inLongLine(column), 0);
-        return field.cursorRect().top() + field.verticalScrollBar()->value();
+        return caretRow();
     };
-    // The row that holds the end of the first piece goes on with the second where there is
-    // room left in it; a width where there is room is looked for.
-    bool shared = false;
-    for (int width = 400; width < 460 && !shared; width += 3) {
-        field.resize(width, 300);
-        QTest::qWait(20);
-        shared = rowOf(9999) == rowOf(10001);
-    }
-    QVERIFY(shared);
-    const int row = rowOf(9999);
-    // Home and End go to the ends of that row; Up and Down step over it as over any row.
+    // The second piece starts a row, like a wrap: the end of the first piece is in the row above.
+    const int row = rowOf(10000);
+    QVERIFY(rowOf(9999) < row);
+    QCOMPARE(rowOf(10001), row);
+    // Home and End go to the ends of that row; Up and Down step over the boundary as over any row.
     field.setSelection(inLongLine(10001), 0);
     QTest::keyClick(&field, Qt::Key_Home);
-    const int start = field.caretPosition();
-    QVERIFY(start < inLongLine(10000));
-    const auto caretRow = [&] { return field.cursorRect().top() + field.verticalScrollBar()->value(); };
-    QCOMPARE(caretRow(), row);
+    QCOMPARE(field.caretPosition(), inLongLine(10000));
     QTest::keyClick(&field, Qt::Key_End);
     QVERIFY(field.caretPosition() > inLongLine(10001));
     QCOMPARE(caretRow(), row);
     QTest::keyClick(&field, Qt::Key_Up);
-    QVERIFY(caretRow() < row);
+    QCOMPARE(caretRow(), row - field.layout().rowHeight());
+    QVERIFY(field.caretPosition() < inLongLine(10000));
     QTest::keyClick(&field, Qt::Key_Down);
     QCOMPARE(caretRow(), row);
     QTest::keyClick(&field, Qt::Key_Down);
-    QVERIFY(caretRow() > row);
+    QCOMPARE(caretRow(), row + field.layout().rowHeight());
     // Typing at the end of the first piece keeps the line whole.
     field.setSelection(inLongLine(10000), 0);
     QTest::keyClicks(&field, QStringLiteral("XY"));
     QCOMPARE(field.lines().at(1), longLine().left(10000) + QStringLiteral("XY") + longLine().mid(10000));
+    QCOMPARE(field.lines(), (QStringList{QStringLiteral("vorher"), field.lines().at(1), QStringLiteral("nachher")}));
 }
 
 QTEST_MAIN(TestLongLine)

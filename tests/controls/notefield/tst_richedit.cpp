@@ -1,21 +1,11 @@
 #include "RichEdit.h"
 
-#include <QMimeData>
+#include <QApplication>
+#include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
-#include <QTextBlock>
-#include <QTextDocument>
 
 using platform::RichEdit;
-
-namespace {
-
-// Pasting and dropping text both end in insertFromMimeData.
-struct PastingField : RichEdit {
-    using RichEdit::insertFromMimeData;
-};
-
-} // namespace
 
 class TestRichEdit : public QObject {
     Q_OBJECT
@@ -109,18 +99,15 @@ void TestRichEdit::linesTypedAcrossParagraphs()
     lines.insert(1, QStringLiteral("line"));
     QCOMPARE(field.lines(), lines);
     QCOMPARE(field.selStart(), windowsPosition(lines, 2, 0));
-    // The third paragraph now starts with "line 64", after the two halves of the first.
-    QTextCursor cursor(field.document());
-    cursor.setPosition(field.document()->findBlockByNumber(2).position());
-    QCOMPARE(cursor.block().text().section(QChar::LineSeparator, 0, 0), QStringLiteral("line 64"));
-    field.setTextCursor(cursor);
+    // Line 64 joined to the line above, by Backspace at its start.
+    field.setSelection(windowsPosition(lines, 65, 0), 0);
     QTest::keyClick(&field, Qt::Key_Backspace);
     lines[64] += lines.takeAt(65);
     QCOMPARE(field.lines(), lines);
     QCOMPARE(field.selStart(), windowsPosition(lines, 64, QStringLiteral("line 63").size()));
     // Positions after the edits still count every break as two.
     field.setSelection(windowsPosition(lines, 150, 5), 3);
-    QCOMPARE(field.textCursor().selectedText(), lines.at(150).mid(5, 3));
+    QCOMPARE(field.selectedText(), lines.at(150).mid(5, 3));
 }
 
 void TestRichEdit::positionsCountEveryBreakAsTwo_data()
@@ -152,9 +139,7 @@ void TestRichEdit::positionsCountEveryBreakAsTwo()
     // The selected breaks count two each; the length is given as the class library counts.
     const int windowsLength = int(selected.size() + selected.count(QLatin1Char('\n')));
     field.setSelection(start, windowsLength);
-    QString text = field.textCursor().selectedText();
-    text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    QCOMPARE(text, selected);
+    QCOMPARE(field.selectedText(), selected);
     QCOMPARE(field.selStart(), start);
     QCOMPARE(field.selLength(), windowsLength);
     // A position between the CR and the LF of a break stays before the break.
@@ -174,9 +159,7 @@ void TestRichEdit::thirdClickSelectsTheLine()
     const QPoint at = field.cursorRect().center();
     QTest::mouseDClick(field.viewport(), Qt::LeftButton, {}, at);
     QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, at);
-    QString text = field.textCursor().selectedText();
-    text.replace(QChar::LineSeparator, QLatin1Char('\n')).replace(QChar::ParagraphSeparator, QLatin1Char('\n'));
-    QCOMPARE(text, QStringLiteral("line 5\n"));
+    QCOMPARE(field.selectedText(), QStringLiteral("line 5\n"));
 }
 
 void TestRichEdit::hiddenFieldKeepsItsLinesUntilShown()
@@ -237,16 +220,15 @@ void TestRichEdit::pastedSeparatorsBecomeLineBreaks_data()
 void TestRichEdit::pastedSeparatorsBecomeLineBreaks()
 {
     QFETCH(QString, pasted);
-    PastingField field;
+    RichEdit field;
     field.show();
-    QMimeData data;
-    data.setText(pasted);
-    field.insertFromMimeData(&data);
+    QGuiApplication::clipboard()->setText(pasted);
+    field.paste();
     QCOMPARE(field.lines(), (QStringList{"eins", "zwei", "drei"}));
     QCOMPARE(field.textLength(), qsizetype(16));
     // Positions count each break as two: "drei" starts at 12.
     field.setSelection(12, 4);
-    QCOMPARE(field.textCursor().selectedText(), QStringLiteral("drei"));
+    QCOMPARE(field.selectedText(), QStringLiteral("drei"));
     QCOMPARE(field.selStart(), 12);
     QCOMPARE(field.selLength(), 4);
 }

@@ -1,0 +1,178 @@
+#pragma once
+// The layout of a note field: every geometry question (drawing, hit tests, the caret, selections,
+// the rows that Up, Down, Home and End go by, the accessibility extents) is answered here, from
+// one scroll anchor, so that none can disagree with another.
+//
+// A line is laid out in pieces of at most a few thousand characters, each with a QTextLayout of
+// its own; the pieces exist only here, never in the text. With word wrap each piece starts a row
+// of its own; without it a line is one row and its pieces stand side by side. Only the lines that
+// are shown or asked for are laid out; the others keep an estimated height. Every row has the
+// same height.
+
+#include "NoteText.h"
+#include "RowSums.h"
+
+#include <QFont>
+#include <QHash>
+#include <QRect>
+#include <QTextLayout>
+#include <map>
+#include <memory>
+#include <vector>
+
+class QPainter;
+
+namespace platform {
+
+struct NoteColors {
+    QColor text;
+    QColor highlight;
+    QColor highlightedText;
+};
+
+class NoteLayout {
+public:
+    explicit NoteLayout(const NoteText &text);
+    ~NoteLayout();
+
+    static constexpr int Margin = 4;
+
+    void setFont(const QFont &font);
+    const QFont &font() const { return m_font; }
+    void setWordWrap(bool wrap);
+    bool wordWrap() const { return m_wrap; }
+    void setViewportSize(const QSize &size);
+    QSize viewportSize() const { return m_viewport; }
+    int rowHeight() const { return m_rowHeight; }
+
+    // The text was replaced as a whole: every line is estimated again and the view goes to the top.
+    void reset();
+    // Part of the text changed: only its lines are forgotten; the view keeps its anchor.
+    void textChanged(const TextChange &change);
+
+    // Scrolling. The vertical value is the anchor's place by the estimated heights above it.
+    int verticalMaximum();
+    int verticalValue();
+    void setVerticalValue(int value);
+    void scrollBy(int dy);
+    int horizontalMaximum();
+    int horizontalValue() const { return m_hOffset; }
+    void setHorizontalValue(int value);
+    // Scrolls as little as needed to show the row of a position (and its column, without wrap).
+    void ensureVisible(TextPos pos);
+
+    // Geometry, in viewport coordinates.
+    QRect caretRect(TextPos pos);
+    // The character's box (a line's end: a narrow box behind its last character).
+    QRect characterRect(TextPos pos);
+    // The position nearest to a point; a point right of a row that goes on in the next row
+    // stays before the row's last character.
+    TextPos hitTest(QPoint point);
+    // The character under a point (the last of its row when the point lies beyond).
+    TextPos characterAt(QPoint point);
+    std::vector<QRect> selectionRects(TextPos from, TextPos to);
+    void draw(QPainter *painter, const QRect &clip, TextPos from, TextPos to, const NoteColors &colors);
+
+    // The shown rows.
+    TextPos rowStart(TextPos pos);
+    // The end of the row; on a row that goes on in the next one, before its last character.
+    TextPos rowEnd(TextPos pos);
+    // The x of a position within its row, for Up and Down.
+    int xOf(TextPos pos);
+    // The position at x in the row above or below; false on the first or last row.
+    bool rowAbove(TextPos pos, int x, TextPos *out);
+    bool rowBelow(TextPos pos, int x, TextPos *out);
+    bool onFirstRow(TextPos pos);
+    // Whether the row is the last one (an empty last line not counted), and whether the row
+    // below is empty or missing.
+    bool onLastRow(TextPos pos);
+    bool nextRowEmpty(TextPos pos);
+    // All rows of the text, an empty last line not counted. Lays out the whole text.
+    int displayRowCount();
+
+    // A line longer than this is laid out in pieces, cut after a blank near a piece's end.
+    static constexpr int PieceLength = 10000;
+    // The pieces of a line as (start, length).
+    static std::vector<std::pair<int, int>> pieceRanges(QStringView line);
+
+private:
+    struct Piece {
+        int start = 0;
+        int length = 0;
+        std::unique_ptr<QTextLayout> layout;
+        int rows = 1;          // with word wrap: exact once laid out, else estimated
+        qreal width = -1;      // without word wrap: exact once laid out, else estimated; < 0 unknown
+    };
+    struct Box {
+        std::vector<Piece> pieces;
+    };
+    // A row: a line, a piece of it (0 without word wrap) and a row of that piece.
+    struct Row {
+        int line = 0;
+        int piece = 0;
+        int index = 0;
+    };
+    struct Anchor {
+        int line = 0;
+        int piece = 0;
+        int offset = -Margin; // pixels from the top of the piece (or line) to the view's top
+    };
+
+    Box &box(int line);
+    Piece &pieceAt(int line, int piece) { return box(line).pieces[piece]; }
+    int pieceOf(int line, int column);
+    void layOut(int line, int piece);
+    int unitCount(int line);
+    int unitRows(int line, int piece);
+    void setLineRows(int line, int rows);
+    void recountLine(int line);
+    int estimatedRows(qsizetype length) const;
+    qreal estimatedWidth(QStringView text);
+    qreal pieceWidth(int line, int piece);
+    qreal pieceX(int line, int piece);
+    void ensureSums();
+    qint64 rowsBefore(int line);
+    qint64 unitRow(int line, int piece);
+    qint64 unitTop(int line, int piece);
+    bool nextUnit(int *line, int *piece);
+    bool previousUnit(int *line, int *piece);
+    // Lays out the pieces that the view shows and keeps the anchor inside the text.
+    void prepareView();
+    void normalizeAnchor();
+    void trimCache();
+    qreal availableWidth() const;
+    Row rowOf(TextPos pos);
+    int rowTop(const Row &row);
+    QTextLine textLine(const Row &row, int piece);
+    // The position at a content x (margin and horizontal scrolling left out) in a row.
+    TextPos positionInRow(const Row &row, qreal x, bool character);
+    bool nextRow(Row *row);
+    bool previousRow(Row *row);
+    void ensureMetrics();
+    Row rowAtY(int y);
+    bool isLastRowOfLine(const Row &row);
+    void invalidateAll();
+    void forget(int line);
+
+    const NoteText &m_text;
+    QFont m_font;
+    int m_rowHeight = 16;
+    qreal m_averageCharWidth = 7;
+    qreal m_latinAdvances[256];
+    QHash<char16_t, qreal> m_otherAdvances;
+    bool m_wrap = true;
+    QSize m_viewport{100, 30};
+    std::map<int, Box> m_boxes;
+    // With word wrap: the rows of each line, and their running sums.
+    std::vector<int> m_lineRows;
+    RowSums m_sums;
+    bool m_sumsValid = false;
+    Anchor m_anchor;
+    int m_hOffset = 0;
+    qreal m_widest = 0;
+    bool m_preparing = false;
+    bool m_metricsValid = false;
+    bool m_widestValid = false;
+};
+
+} // namespace platform

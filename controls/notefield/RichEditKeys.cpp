@@ -1,0 +1,270 @@
+// The keys of the note field: typing, line breaks, deletes, caret moves and the edit commands,
+// matched against the platform's standard key sequences.
+#include "RichEdit.h"
+#include "TextMoves.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+
+namespace platform {
+
+namespace {
+
+bool isReturn(const QKeyEvent *event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
+
+// Text that a key types: printable (or a tab), without Ctrl unless with Alt as well (AltGr).
+QString typedText(const QKeyEvent *event)
+{
+    const QString text = event->text();
+    if (text.isEmpty())
+        return {};
+    const Qt::KeyboardModifiers mods = event->modifiers();
+    if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
+        return {};
+    for (QChar c : text) {
+        if (!c.isPrint() && c != QLatin1Char('\t'))
+            return {};
+    }
+    return text;
+}
+
+bool isRedo(const QKeyEvent *event)
+{
+    const Qt::KeyboardModifiers mods = event->modifiers() & ~Qt::KeypadModifier;
+    return event->matches(QKeySequence::Redo) || (event->key() == Qt::Key_Y && mods == Qt::ControlModifier)
+        || (event->key() == Qt::Key_Z && mods == (Qt::ControlModifier | Qt::ShiftModifier));
+}
+
+constexpr QKeySequence::StandardKey MoveKeys[] = {
+    QKeySequence::MoveToNextChar,        QKeySequence::MoveToPreviousChar,  QKeySequence::MoveToNextWord,
+    QKeySequence::MoveToPreviousWord,    QKeySequence::MoveToNextLine,      QKeySequence::MoveToPreviousLine,
+    QKeySequence::MoveToNextPage,        QKeySequence::MoveToPreviousPage,  QKeySequence::MoveToStartOfLine,
+    QKeySequence::MoveToEndOfLine,       QKeySequence::MoveToStartOfDocument, QKeySequence::MoveToEndOfDocument,
+    QKeySequence::SelectNextChar,        QKeySequence::SelectPreviousChar,  QKeySequence::SelectNextWord,
+    QKeySequence::SelectPreviousWord,    QKeySequence::SelectNextLine,      QKeySequence::SelectPreviousLine,
+    QKeySequence::SelectNextPage,        QKeySequence::SelectPreviousPage,  QKeySequence::SelectStartOfLine,
+    QKeySequence::SelectEndOfLine,       QKeySequence::SelectStartOfDocument, QKeySequence::SelectEndOfDocument,
+};
+
+constexpr QKeySequence::StandardKey EditKeys[] = {
+    QKeySequence::Undo,  QKeySequence::Cut,        QKeySequence::Copy,
+    QKeySequence::Paste, QKeySequence::SelectAll, QKeySequence::DeleteStartOfWord,
+    QKeySequence::DeleteEndOfWord,
+};
+
+} // namespace
+
+bool RichEdit::isFieldKey(QKeyEvent *event) const
+{
+    if (!typedText(event).isEmpty() || isReturn(event) || isRedo(event))
+        return true;
+    for (QKeySequence::StandardKey key : MoveKeys) {
+        if (event->matches(key))
+            return true;
+    }
+    for (QKeySequence::StandardKey key : EditKeys) {
+        if (event->matches(key))
+            return true;
+    }
+    return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
+}
+
+bool RichEdit::event(QEvent *event)
+{
+    // Window shortcuts do not take the keys that the field handles.
+    if (event->type() == QEvent::ShortcutOverride && isFieldKey(static_cast<QKeyEvent *>(event))) {
+        event->accept();
+        return true;
+    }
+    return QAbstractScrollArea::event(event);
+}
+
+qsizetype RichEdit::room() const
+{
+    const qsizetype selected = m_text.position(selectionEnd()) - m_text.position(selectionStart());
+    return m_maxLength - (m_text.length() - selected);
+}
+
+bool RichEdit::typeText(const QString &text)
+{
+    if (m_maxLength > 0 && NoteText::windowsLength(text) > room()) {
+        QApplication::beep();
+        return false;
+    }
+    edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Typing);
+    ensureCaretVisible();
+    return true;
+}
+
+void RichEdit::moveCaret(TextPos pos, bool extend)
+{
+    const TextPos anchor = extend ? m_anchor : pos;
+    const int desired = m_desiredX;
+    select(anchor, pos);
+    m_desiredX = desired;
+    copyToSelectionClipboard();
+}
+
+bool RichEdit::handleMoveKey(QKeyEvent *event)
+{
+    const auto is = [event](QKeySequence::StandardKey move, QKeySequence::StandardKey extend) {
+        return event->matches(move) || event->matches(extend);
+    };
+    const bool extend = event->modifiers() & Qt::ShiftModifier;
+    TextPos target = m_caret;
+    bool vertical = false;
+    if (is(QKeySequence::MoveToNextChar, QKeySequence::SelectNextChar)) {
+        target = hasSelection() && !extend ? selectionEnd() : textmoves::nextCharacter(m_text, m_caret);
+    } else if (is(QKeySequence::MoveToPreviousChar, QKeySequence::SelectPreviousChar)) {
+        target = hasSelection() && !extend ? selectionStart() : textmoves::previousCharacter(m_text, m_caret);
+    } else if (is(QKeySequence::MoveToNextWord, QKeySequence::SelectNextWord)) {
+        target = textmoves::nextWord(m_text, m_caret);
+    } else if (is(QKeySequence::MoveToPreviousWord, QKeySequence::SelectPreviousWord)) {
+        target = textmoves::previousWord(m_text, m_caret);
+    } else if (is(QKeySequence::MoveToStartOfLine, QKeySequence::SelectStartOfLine)) {
+        target = m_layout.rowStart(m_caret);
+    } else if (is(QKeySequence::MoveToEndOfLine, QKeySequence::SelectEndOfLine)) {
+        target = m_layout.rowEnd(m_caret);
+    } else if (is(QKeySequence::MoveToStartOfDocument, QKeySequence::SelectStartOfDocument)) {
+        target = {};
+    } else if (is(QKeySequence::MoveToEndOfDocument, QKeySequence::SelectEndOfDocument)) {
+        target = m_text.end();
+    } else if (is(QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine)
+               || is(QKeySequence::MoveToPreviousLine, QKeySequence::SelectPreviousLine)) {
+        vertical = true;
+        const bool down = is(QKeySequence::MoveToNextLine, QKeySequence::SelectNextLine);
+        if (m_desiredX < 0)
+            m_desiredX = m_layout.xOf(m_caret);
+        if (!(down ? m_layout.rowBelow(m_caret, m_desiredX, &target) : m_layout.rowAbove(m_caret, m_desiredX, &target)))
+            target = m_caret;
+    } else if (is(QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage)
+               || is(QKeySequence::MoveToPreviousPage, QKeySequence::SelectPreviousPage)) {
+        vertical = true;
+        const bool down = is(QKeySequence::MoveToNextPage, QKeySequence::SelectNextPage);
+        if (m_desiredX < 0)
+            m_desiredX = m_layout.xOf(m_caret);
+        // Row by row until a view's height is covered; the view moves by as much.
+        const int rows = std::max(1, viewport()->height() / m_layout.rowHeight());
+        int moved = 0;
+        for (; moved < rows; ++moved) {
+            TextPos next;
+            if (!(down ? m_layout.rowBelow(target, m_desiredX, &next) : m_layout.rowAbove(target, m_desiredX, &next)))
+                break;
+            target = next;
+        }
+        m_layout.scrollBy((down ? 1 : -1) * moved * m_layout.rowHeight());
+    } else {
+        return false;
+    }
+    if (!vertical)
+        m_desiredX = -1;
+    moveCaret(target, extend);
+    refresh();
+    return true;
+}
+
+bool RichEdit::handleEditKey(QKeyEvent *event)
+{
+    if (event->matches(QKeySequence::Undo)) {
+        undo();
+    } else if (isRedo(event)) {
+        redo();
+    } else if (event->matches(QKeySequence::Cut)) {
+        cut();
+    } else if (event->matches(QKeySequence::Copy)) {
+        copy();
+    } else if (event->matches(QKeySequence::Paste)) {
+        paste();
+    } else if (event->matches(QKeySequence::SelectAll)) {
+        selectAll();
+    } else if (event->matches(QKeySequence::DeleteStartOfWord) || event->matches(QKeySequence::DeleteEndOfWord)) {
+        const bool back = event->matches(QKeySequence::DeleteStartOfWord);
+        if (hasSelection())
+            removeSelection();
+        else if (back)
+            edit(textmoves::previousWord(m_text, m_caret), m_caret, QString(), NoteHistory::Kind::Other);
+        else
+            edit(m_caret, textmoves::nextWord(m_text, m_caret), QString(), NoteHistory::Kind::Other);
+    } else if (event->key() == Qt::Key_Backspace && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (hasSelection()) {
+            removeSelection();
+        } else if (m_caret.column > 0) {
+            const TextPos before{m_caret.line, textmoves::previousCodePoint(m_text.line(m_caret.line), m_caret.column)};
+            edit(before, m_caret, QString(), NoteHistory::Kind::Other);
+        } else if (m_caret.line > 0) {
+            edit({m_caret.line - 1, int(m_text.line(m_caret.line - 1).size())}, m_caret, QString(), NoteHistory::Kind::Other);
+        }
+    } else if (event->key() == Qt::Key_Delete && !(event->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+        if (event->modifiers() & Qt::ShiftModifier)
+            cut();
+        else if (hasSelection())
+            removeSelection();
+        else
+            edit(m_caret, textmoves::nextCharacter(m_text, m_caret), QString(), NoteHistory::Kind::Other);
+    } else if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ShiftModifier) {
+        paste();
+    } else if (event->key() == Qt::Key_Insert && event->modifiers() == Qt::ControlModifier) {
+        copy();
+    } else {
+        return false;
+    }
+    ensureCaretVisible();
+    return true;
+}
+
+void RichEdit::keyPressEvent(QKeyEvent *event)
+{
+    event->accept();
+    if (isReturn(event)) {
+        if (m_wantReturns)
+            typeText(QStringLiteral("\n"));
+        return;
+    }
+    if (handleEditKey(event) || handleMoveKey(event))
+        return;
+    const QString text = typedText(event);
+    if (!text.isEmpty()) {
+        typeText(text);
+        return;
+    }
+    event->ignore();
+    QAbstractScrollArea::keyPressEvent(event);
+}
+
+void RichEdit::inputMethodEvent(QInputMethodEvent *event)
+{
+    // A commit string is typed text; a preedit string is not shown.
+    if (!event->commitString().isEmpty())
+        typeText(event->commitString());
+    event->accept();
+}
+
+QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+{
+    auto *self = const_cast<RichEdit *>(this);
+    const QString &line = m_text.line(m_caret.line);
+    switch (query) {
+    case Qt::ImEnabled:
+        return true;
+    case Qt::ImCursorRectangle:
+        return self->m_layout.caretRect(m_caret);
+    case Qt::ImFont:
+        return font();
+    case Qt::ImCursorPosition:
+        return m_caret.column;
+    case Qt::ImAnchorPosition:
+        return m_anchor.line == m_caret.line ? m_anchor.column : m_caret.column;
+    case Qt::ImSurroundingText:
+        return line;
+    case Qt::ImCurrentSelection:
+        return selectedText();
+    case Qt::ImMaximumTextLength:
+        return m_maxLength > 0 ? QVariant(m_maxLength) : QVariant();
+    case Qt::ImHints:
+        return int(Qt::ImhMultiLine);
+    default:
+        return QAbstractScrollArea::inputMethodQuery(query);
+    }
+}
+
+} // namespace platform
