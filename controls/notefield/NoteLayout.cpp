@@ -74,28 +74,53 @@ void NoteLayout::setFont(const QFont &font)
 {
     if (font == m_font && m_metricsValid)
         return;
+    const TextPos top = topPosition();
     m_font = font;
     m_metricsValid = false;
     invalidateAll();
+    anchorAt(top);
 }
 
 void NoteLayout::setWordWrap(bool wrap)
 {
     if (wrap == m_wrap)
         return;
+    const TextPos top = topPosition();
     m_wrap = wrap;
     m_hOffset = 0;
     invalidateAll();
+    anchorAt(top);
 }
 
 void NoteLayout::setViewportSize(const QSize &size)
 {
     if (size == m_viewport)
         return;
-    const bool widthChanged = size.width() != m_viewport.width();
+    const bool relayout = size.width() != m_viewport.width() && m_wrap;
+    const TextPos top = relayout ? topPosition() : TextPos{};
     m_viewport = size;
-    if (widthChanged && m_wrap)
+    if (relayout) {
         invalidateAll();
+        anchorAt(top);
+    }
+}
+
+TextPos NoteLayout::topPosition()
+{
+    // Only a view that was laid out has a top worth keeping.
+    if (m_boxes.empty() || (m_anchor.line == 0 && m_anchor.piece == 0 && m_anchor.offset <= 0))
+        return {};
+    return rowStart(hitTest(QPoint(Margin, std::max(0, -m_anchor.offset))));
+}
+
+void NoteLayout::anchorAt(TextPos pos)
+{
+    if (pos == TextPos{}) {
+        m_anchor = {};
+        return;
+    }
+    const Row row = rowOf(pos);
+    m_anchor = {row.line, row.piece, row.index * m_rowHeight};
 }
 
 qreal NoteLayout::availableWidth() const { return std::max<qreal>(1, m_viewport.width() - 2 * Margin); }

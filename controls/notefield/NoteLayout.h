@@ -152,6 +152,10 @@ private:
     Row rowAtY(int y);
     bool isLastRowOfLine(const Row &row);
     void invalidateAll();
+    // The first position of the top row, and an anchor that puts a position's row at the top,
+    // so that a new width, font or wrap keeps the text at the top of the view.
+    TextPos topPosition();
+    void anchorAt(TextPos pos);
     void forget(int line);
 
     const NoteText &m_text;

@@ -320,8 +320,9 @@ std::vector<QRect> NoteLayout::selectionRects(TextPos from, TextPos to)
                     if (withBreak)
                         x2 += breakWidth;
                     const int y = int(top + qint64(m_wrap ? i : 0) * m_rowHeight);
-                    const int xa = int(std::floor(left + x1)) + Margin - m_hOffset;
-                    const int xb = int(std::ceil(left + x2)) + Margin - m_hOffset;
+                    // Rounded as the caret's x is, so that the caret stands at the highlight's edge.
+                    const int xa = int(std::lround(left + x1)) + Margin - m_hOffset;
+                    const int xb = int(std::lround(left + x2)) + Margin - m_hOffset;
                     rects.emplace_back(xa, y, xb - xa, m_rowHeight);
                 }
             }

@@ -57,9 +57,15 @@ void RichEdit::ensureCaretVisible()
         return;
     }
     m_pendingVisible = false;
-    m_layout.setViewportSize(viewport()->size());
-    m_layout.ensureVisible(m_caret);
-    refresh();
+    // A scroll bar that comes or goes with the scrolling changes the view: once more then.
+    for (int pass = 0; pass < 2; ++pass) {
+        const QSize size = viewport()->size();
+        m_layout.setViewportSize(size);
+        m_layout.ensureVisible(m_caret);
+        refresh();
+        if (viewport()->size() == size)
+            break;
+    }
 }
 
 void RichEdit::paintEvent(QPaintEvent *event)
@@ -82,8 +88,11 @@ void RichEdit::paintEvent(QPaintEvent *event)
 void RichEdit::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
+    // A caret in view stays in view when the view shrinks, as when a scroll bar comes.
+    const QRect before = isVisible() ? m_layout.caretRect(m_caret) : QRect();
+    const bool wasShown = QRect(QPoint(), m_layout.viewportSize()).contains(before);
     m_layout.setViewportSize(viewport()->size());
-    if (m_pendingVisible)
+    if (m_pendingVisible || (wasShown && !viewport()->rect().contains(m_layout.caretRect(m_caret))))
         ensureCaretVisible();
     refresh();
 }
