@@ -1,0 +1,474 @@
+#include "FieldRun.h"
+
+#include "NoteLinks.h"
+#include "StartFields.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QTest>
+
+namespace notemodel {
+
+namespace {
+
+// Types one character (a surrogate pair or a combining mark counts as one) as a key press.
+void typeUnit(QWidget *widget, const QString &unit, Qt::KeyboardModifiers mods)
+{
+    const char32_t code = unit.size() == 2 ? QChar::surrogateToUcs4(unit.at(0), unit.at(1)) : unit.at(0).unicode();
+    Qt::Key key = Qt::Key(QChar::toUpper(code));
+    if (unit == QLatin1String("\t"))
+        key = Qt::Key_Tab;
+    QTest::sendKeyEvent(QTest::Press, widget, key, unit, mods);
+    QTest::sendKeyEvent(QTest::Release, widget, key, unit, mods);
+}
+
+QStringList unitsOf(const QString &text)
+{
+    QStringList units;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        const bool pair = text.at(i).isHighSurrogate() && i + 1 < text.size() && text.at(i + 1).isLowSurrogate();
+        units << text.mid(i, pair ? 2 : 1);
+        if (pair)
+            ++i;
+    }
+    return units;
+}
+
+QString upperAscii(QString text)
+{
+    for (QChar &c : text)
+        if (c >= QLatin1Char('a') && c <= QLatin1Char('z'))
+            c = QChar(c.unicode() - 32);
+    return text;
+}
+
+bool isBackward(KeyRole role) { return role == KeyRole::Up || role == KeyRole::PageUp || role == KeyRole::Home; }
+
+} // namespace
+
+QString RunSetup::toString() const
+{
+    return QStringLiteral("start=%1 wrap=%2 max=%3 returns=%4 window=%5")
+        .arg(start)
+        .arg(wordWrap ? 1 : 0)
+        .arg(maxLength)
+        .arg(wantReturns ? 1 : 0)
+        .arg(window.isEmpty() ? QStringLiteral("-") : window);
+}
+
+bool RunSetup::parse(const QString &text, RunSetup *setup)
+{
+    RunSetup s;
+    int room = -1;
+    for (const QString &item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = item.section(QLatin1Char('='), 0, 0);
+        const QString value = item.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("start"))
+            s.start = value;
+        else if (key == QLatin1String("wrap"))
+            s.wordWrap = value == QLatin1String("1");
+        else if (key == QLatin1String("max") && value.startsWith(QLatin1Char('+')))
+            room = value.mid(1).toInt();
+        else if (key == QLatin1String("max"))
+            s.maxLength = value.toInt();
+        else if (key == QLatin1String("returns"))
+            s.wantReturns = value != QLatin1String("0");
+        else if (key == QLatin1String("window"))
+            s.window = value == QLatin1String("-") ? QString() : value;
+        else
+            return false;
+    }
+    // "max=+40": room for 40 more characters than the start holds.
+    if (room >= 0)
+        s.maxLength = NoteText::fromLines(startLines(s.start)).length() + room;
+    *setup = s;
+    return true;
+}
+
+FieldRun::FieldRun(platform::RichEdit *field, const RunSetup &setup, FieldWindow *window)
+    : m_field(field), m_setup(setup), m_window(window)
+{
+    m_connections << QObject::connect(field, &platform::RichEdit::changed, field, [this] { ++m_changes; });
+    // Alone, the field's double click is followed by what the window does with a link: the
+    // link finder's selection.
+    if (!window)
+        m_connections << QObject::connect(field, &platform::RichEdit::doubleClicked, field,
+                                          [this] { recordWordSelection(); });
+}
+
+FieldRun::~FieldRun()
+{
+    for (const QMetaObject::Connection &c : m_connections)
+        QObject::disconnect(c);
+}
+
+void FieldRun::begin(const NoteText &loaded)
+{
+    m_loaded = loaded;
+    m_model.load(loaded);
+    m_model.maxLength = m_setup.maxLength;
+    m_model.wantReturns = m_setup.wantReturns;
+    // Pasting it brings line breaks of three kinds.
+    m_model.clipboard = QStringLiteral("Ablage\r\nzwei\u2028drei");
+    QGuiApplication::clipboard()->setText(m_model.clipboard);
+    m_field->setFocus();
+}
+
+NoteText FieldRun::fieldText() const { return NoteText::fromText(m_field->storedText()); }
+
+void FieldRun::recordWordSelection()
+{
+    const int start = m_field->selStart();
+    const int end = start + m_field->selLength();
+    const int caret = m_field->caretPosition();
+    m_word = {caret == start ? end : start, caret};
+    m_wordRecorded = true;
+    if (m_window)
+        return;
+    const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), end);
+    if (link.selects)
+        m_field->setSelection(link.selStart, link.selLength);
+}
+
+QString FieldRun::apply(const Action &action)
+{
+    m_changes = 0;
+    switch (action.kind) {
+    case ActionKind::Key:
+        for (int i = 0; i < action.repeat; ++i) {
+            const QString problem = applyKey(action.key, action.mods);
+            if (!problem.isEmpty())
+                return action.repeat > 1 ? QStringLiteral("press %1: %2").arg(i + 1).arg(problem) : problem;
+        }
+        return {};
+    case ActionKind::Type:
+        return typeText(action.text, {});
+    case ActionKind::TypeAltGr:
+        // Ctrl+Alt is how AltGr arrives.
+        return typeText(action.text, Qt::ControlModifier | Qt::AltModifier);
+    case ActionKind::SetSelection:
+        return setSelection(action.a, action.b);
+    case ActionKind::Find:
+        return find(action.a, action.b, action.c);
+    case ActionKind::LinkClick:
+        return linkClick();
+    case ActionKind::Wrap:
+        m_field->setWordWrap(!m_field->wordWrap());
+        m_model.idle();
+        return check();
+    case ActionKind::Clipboard:
+        QGuiApplication::clipboard()->setText(action.text);
+        m_model.clipboard = action.text;
+        m_model.idle();
+        return check();
+    }
+    return {};
+}
+
+QString FieldRun::typeText(const QString &text, Qt::KeyboardModifiers mods)
+{
+    for (const QString &unit : unitsOf(text)) {
+        const NoteText before = m_model.text;
+        m_changes = 0;
+        typeUnit(m_field, unit, mods);
+        m_model.type(unit);
+        QString problem = check();
+        if (problem.isEmpty())
+            problem = checkChangeEvents(before, true);
+        if (!problem.isEmpty())
+            return QStringLiteral("typing U+%1: %2").arg(unit.at(0).unicode(), 4, 16, QLatin1Char('0')).arg(problem);
+    }
+    return {};
+}
+
+QString FieldRun::applyKey(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    if (m_window && m_window->takesKey(key, mods, m_model))
+        return applyWindowKey(key, mods);
+    const KeyRole role = roleOf(key, mods);
+    const bool shift = mods & Qt::ShiftModifier;
+    if (role == KeyRole::Up || role == KeyRole::Down || role == KeyRole::PageUp || role == KeyRole::PageDown
+        || ((role == KeyRole::Home || role == KeyRole::End) && m_field->wordWrap()))
+        return layoutMove(role, shift, key, mods);
+
+    const NoteText before = m_model.text;
+    m_changes = 0;
+    QTest::keyClick(m_field, key, mods);
+    NoteModel &m = m_model;
+    const Selection s = m.sel;
+    const NoteText &t = m.text;
+    const int line = t.at(s.caret).line;
+    switch (role) {
+    case KeyRole::Return: m.lineBreak(); break;
+    case KeyRole::Tab: m.type(QStringLiteral("\t")); break;
+    case KeyRole::Backspace: m.backspace(); break;
+    case KeyRole::Delete: m.deleteForward(); break;
+    case KeyRole::WordBackspace: m.wordBackspace(); break;
+    case KeyRole::WordDelete: m.wordDelete(); break;
+    case KeyRole::Left:
+        m.moveTo(!shift && s.length() > 0 ? s.start() : t.previousGrapheme(s.caret), shift);
+        break;
+    case KeyRole::Right: m.moveTo(!shift && s.length() > 0 ? s.end() : t.nextGrapheme(s.caret), shift); break;
+    case KeyRole::WordLeft: m.moveTo(t.previousWord(s.caret), shift); break;
+    case KeyRole::WordRight: m.moveTo(t.nextWord(s.caret), shift); break;
+    case KeyRole::Home: m.moveTo(t.lineStart(line), shift); break;
+    case KeyRole::End: m.moveTo(t.lineEnd(line), shift); break;
+    case KeyRole::TextStart: m.moveTo(0, shift); break;
+    case KeyRole::TextEnd: m.moveTo(t.length(), shift); break;
+    case KeyRole::SelectAll: m.selectAll(); break;
+    case KeyRole::Undo: m.undo(fieldText()); break;
+    case KeyRole::Redo: m.redo(); break;
+    case KeyRole::Cut: m.cut(); break;
+    case KeyRole::Copy: m.copy(); break;
+    case KeyRole::Paste: m.paste(); break;
+    default: m.idle(); break;
+    }
+    const bool edits = role == KeyRole::Return || role == KeyRole::Tab || role == KeyRole::Backspace
+        || role == KeyRole::Delete || role == KeyRole::WordBackspace || role == KeyRole::WordDelete
+        || role == KeyRole::Undo || role == KeyRole::Redo || role == KeyRole::Cut || role == KeyRole::Paste;
+    QString problem = check();
+    if (problem.isEmpty())
+        problem = checkChangeEvents(before, edits);
+    return problem;
+}
+
+QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    const bool searchGoesOn = m_window->searchHitActive() && roleOf(key, mods) == KeyRole::Return
+        && !(mods & Qt::ShiftModifier);
+    const NoteText before = m_model.text;
+    const int hitBefore = m_model.sel.start();
+    QTest::keyClick(m_field, key, mods);
+    if (fieldText() != before)
+        return QStringLiteral("a key that the window takes changed the text: ")
+            + firstDifference(m_field->storedText(), before.text());
+    if (!searchGoesOn) {
+        m_model.idle();
+        m_window->refocus();
+        return check();
+    }
+    if (m_window->searchHitActive()) {
+        // The next hit, behind the last one.
+        const QString hit = m_field->selectedText();
+        if (upperAscii(hit) != upperAscii(m_searchText) || m_field->selStart() <= hitBefore)
+            return QStringLiteral("Return after a hit at %1 selected \"%2\" at %3 for \"%4\"")
+                .arg(hitBefore)
+                .arg(hit.left(40))
+                .arg(m_field->selStart())
+                .arg(m_searchText);
+        m_model.setSelection(m_field->selStart(), m_field->selLength());
+    } else {
+        // The pass ended: the site was saved and loaded again.
+        const QString clipboard = m_model.clipboard;
+        m_model.load(m_model.text);
+        m_model.clipboard = clipboard;
+        m_loaded = m_model.text;
+    }
+    m_window->refocus();
+    return check();
+}
+
+QString FieldRun::layoutMove(KeyRole role, bool shift, Qt::Key key, Qt::KeyboardModifiers mods)
+{
+    const NoteText &t = m_model.text;
+    const int caret = m_model.sel.caret;
+    const int line = t.at(caret).line;
+    const int lastLine = int(t.parts().size()) - 1;
+    const platform::RichEdit::CaretLines rows = m_field->caretLines();
+    const bool wrap = m_field->wordWrap();
+    const NoteText before = t;
+    m_changes = 0;
+    QTest::keyClick(m_field, key, mods);
+    const int moved = m_field->caretPosition();
+    const auto fail = [&](const QString &why) {
+        return QStringLiteral("%1 moved the caret from %2 (line %3) to %4: %5")
+            .arg(Action::keyPress(key, mods).token())
+            .arg(caret)
+            .arg(line)
+            .arg(moved)
+            .arg(why);
+    };
+    if (fieldText() != before)
+        return fail(QStringLiteral("the text changed: ") + firstDifference(m_field->storedText(), before.text()));
+    if (moved < 0 || moved > t.length() || t.insideBreak(moved))
+        return fail(QStringLiteral("that is no place in the text"));
+    if (isBackward(role) ? moved > caret : moved < caret)
+        return fail(QStringLiteral("the wrong way"));
+    const int movedLine = t.at(moved).line;
+    const bool up = role == KeyRole::Up || role == KeyRole::PageUp;
+    const int step = up ? -1 : 1;
+    switch (role) {
+    case KeyRole::Up:
+    case KeyRole::Down:
+    case KeyRole::PageUp:
+    case KeyRole::PageDown: {
+        const bool vertical = role == KeyRole::Up || role == KeyRole::Down;
+        if (!wrap) {
+            // One row a line: exactly one line, none from the first or last.
+            const bool edge = up ? line == 0 : line == lastLine;
+            if (edge && moved != caret)
+                return fail(QStringLiteral("nothing moves from the first or last line"));
+            if (!edge && vertical && movedLine != line + step)
+                return fail(QStringLiteral("not to the next line"));
+            if (!edge && !vertical && (movedLine - line) * step < 1)
+                return fail(QStringLiteral("a page moved less than a line"));
+        } else {
+            if (vertical && movedLine != line && movedLine != line + step)
+                return fail(QStringLiteral("a line passed over"));
+            const bool edgeRow = up ? rows.onFirst : rows.onLast && line == lastLine;
+            if (edgeRow && moved != caret)
+                return fail(QStringLiteral("nothing moves from the first or last row"));
+            if (moved == caret && !(up ? rows.onFirst : rows.onLast))
+                return fail(QStringLiteral("did not move although the field says the caret is not on its edge row"));
+        }
+        break;
+    }
+    default:
+        if (movedLine != line)
+            return fail(QStringLiteral("Home and End stay in the line"));
+        break;
+    }
+    m_model.moveTo(moved, shift);
+    QString problem = check();
+    if (problem.isEmpty())
+        problem = checkChangeEvents(before, false);
+    return problem;
+}
+
+int FieldRun::snapped(int position) const
+{
+    // Positions inside a character of several code units are left out; one between the CR
+    // and the LF of a break is kept on purpose.
+    const NoteText &t = m_model.text;
+    position = qBound(0, position, t.length());
+    if (t.insideBreak(position))
+        return position;
+    const LineColumn lc = t.at(position);
+    if (lc.column == 0 || lc.column == t.parts().at(lc.line).size())
+        return position;
+    return t.previousGrapheme(t.nextGrapheme(position));
+}
+
+QString FieldRun::setSelection(int start, int length)
+{
+    start = snapped(start);
+    const int end = snapped(start + qMax(0, length));
+    m_field->setSelection(start, end - start);
+    m_model.setSelection(start, end - start);
+    QString problem = check();
+    if (problem.isEmpty() && m_changes > 0)
+        problem = QStringLiteral("setSelection gave a change event");
+    return problem;
+}
+
+QString FieldRun::find(int line, int column, int length)
+{
+    const NoteText &t = m_model.text;
+    line = qBound(0, line, int(t.parts().size()) - 1);
+    const QString &text = t.parts().at(line);
+    const int start = snapped(t.position(line, qBound(0, column, int(text.size()))));
+    const int end = snapped(start + qBound(0, length, t.lineEnd(line) - start));
+    if (!m_window) {
+        // As the search selects a hit.
+        m_field->setSelection(start, end - start);
+        m_model.setSelection(start, end - start);
+        return check();
+    }
+    m_searchText = t.between(start, end);
+    if (m_searchText.isEmpty()) {
+        m_model.idle();
+        return check();
+    }
+    m_window->search(m_searchText);
+    // The first hit of a new pass: the first line that holds the text, a to z in either case.
+    const QStringList lines = t.lines();
+    for (int i = 0; i < lines.size(); ++i) {
+        const qsizetype at = upperAscii(lines.at(i)).indexOf(upperAscii(m_searchText));
+        if (at >= 0) {
+            m_model.setSelection(t.position(i, int(at)), int(m_searchText.size()));
+            break;
+        }
+    }
+    if (!m_window->searchHitActive())
+        return QStringLiteral("the search found no hit for \"%1\"").arg(m_searchText);
+    return check();
+}
+
+QString FieldRun::linkClick()
+{
+    m_field->ensureCursorVisible();
+    const QPoint at = m_field->cursorRect().center();
+    const NoteText before = m_model.text;
+    const int caret = m_model.sel.caret;
+    m_wordRecorded = false;
+    m_changes = 0;
+    // As a user's double click arrives: a click, whatever the field does after it, then the
+    // second press.
+    QTest::mouseClick(m_field->viewport(), Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QTest::mouseDClick(m_field->viewport(), Qt::LeftButton, {}, at);
+    if (!m_wordRecorded)
+        return QStringLiteral("a double click at the caret (%1, %2) gave no double-click event").arg(at.x()).arg(at.y());
+    if (fieldText() != before)
+        return QStringLiteral("a double click changed the text: ") + firstDifference(m_field->storedText(), before.text());
+    const QString word = before.between(m_word.start(), m_word.end());
+    if (m_word.start() > caret || m_word.end() < caret || word.contains(QLatin1Char('\n')))
+        return QStringLiteral("a double click on the caret at %1 selected %2..%3 (\"%4\")")
+            .arg(caret)
+            .arg(m_word.start())
+            .arg(m_word.end())
+            .arg(word.left(60));
+    m_model.select(m_word);
+    const notelinks::FoundLink link = notelinks::findLink(before.lines(), m_word.end());
+    if (link.selects)
+        m_model.setSelection(link.selStart, link.selLength);
+    if (m_window) {
+        QStringList expected;
+        if (link.action == notelinks::LinkAction::Mailto)
+            expected << notelinks::mailtoAddress(link.address);
+        else if (link.action == notelinks::LinkAction::StartWebAdress)
+            expected << link.address;
+        const QStringList started = m_window->takeStarted();
+        if (started != expected)
+            return QStringLiteral("a double click on \"%1\" started [%2] instead of [%3]")
+                .arg(word.left(60), started.join(QLatin1String(", ")).left(200), expected.join(QLatin1String(", ")));
+    }
+    QString problem = check();
+    if (problem.isEmpty() && m_changes > 0)
+        problem = QStringLiteral("a double click gave a change event");
+    return problem;
+}
+
+QString FieldRun::undoAll()
+{
+    // Steps that the field joined count once; the model never has fewer than the field.
+    for (int left = m_model.undoCount() + 1; m_field->canUndo(); --left) {
+        if (left <= 0)
+            return QStringLiteral("the field can still undo after the model's %1 steps").arg(m_model.undoCount());
+        const QString problem = applyKey(Qt::Key_Z, Qt::ControlModifier);
+        if (!problem.isEmpty())
+            return QStringLiteral("Ctrl+Z: ") + problem;
+    }
+    if (m_model.canUndo())
+        return QStringLiteral("the field has nothing left to undo, the model has %1 steps").arg(m_model.undoCount());
+    if (m_model.text != m_loaded)
+        return QStringLiteral("undoing everything did not give the loaded text back: ")
+            + firstDifference(m_field->storedText(), m_loaded.text());
+    return {};
+}
+
+RunFailure runActions(FieldRun &run, const QList<Action> &actions)
+{
+    if (const QString problem = run.check(); !problem.isEmpty())
+        return {0, QStringLiteral("as loaded: ") + problem};
+    for (int i = 0; i < actions.size(); ++i) {
+        const QString problem = run.apply(actions.at(i));
+        if (!problem.isEmpty())
+            return {i, QStringLiteral("action %1 (%2): %3").arg(i).arg(actions.at(i).token().left(80), problem)};
+    }
+    if (const QString problem = run.undoAll(); !problem.isEmpty())
+        return {int(actions.size()), QStringLiteral("undoing everything: ") + problem};
+    return {};
+}
+
+} // namespace notemodel

@@ -1,0 +1,98 @@
+#pragma once
+// Drives a real note field with user actions and holds it against the model after every one.
+
+#include "FieldActions.h"
+#include "NoteModel.h"
+#include "RichEdit.h"
+
+#include <QMetaObject>
+#include <QStringList>
+
+namespace notemodel {
+
+// How a run begins: the starting text, the field's settings, and whether the field stands
+// alone or in the main window (by its name there). Written as "start=case1 wrap=1 max=+40
+// returns=0 window=Rich1", where max=+N leaves room for N characters more than the start.
+struct RunSetup {
+    QString start = QStringLiteral("empty");
+    bool wordWrap = false;
+    int maxLength = 0;
+    bool wantReturns = true;
+    QString window;
+
+    QString toString() const;
+    static bool parse(const QString &text, RunSetup *setup);
+};
+
+// What the main window adds around one of its fields.
+class FieldWindow {
+public:
+    virtual ~FieldWindow() = default;
+    // Whether the window takes the key before the field, asked before it is pressed.
+    virtual bool takesKey(Qt::Key key, Qt::KeyboardModifiers mods, const NoteModel &model) = 0;
+    // Puts the focus back into the field after the window took a key.
+    virtual void refocus() = 0;
+    // One search step for the text, as the search box starts it.
+    virtual void search(const QString &text) = 0;
+    virtual bool searchHitActive() const = 0;
+    // What was handed to the shell or the browser since the last call.
+    virtual QStringList takeStarted() = 0;
+};
+
+class FieldRun {
+public:
+    FieldRun(platform::RichEdit *field, const RunSetup &setup, FieldWindow *window = nullptr);
+    ~FieldRun();
+    FieldRun(const FieldRun &) = delete;
+    FieldRun &operator=(const FieldRun &) = delete;
+
+    // The field holds this text now, freshly loaded; the clipboard is given a known text.
+    void begin(const NoteText &loaded);
+    // Each returns what differed, or an empty text when the field and the model agree.
+    QString apply(const Action &action);
+    QString check() const;
+    // Undo until the field has nothing left to undo; the loaded text must be back.
+    QString undoAll();
+
+    const NoteModel &model() const { return m_model; }
+    // The window connects this before its own double-click handler.
+    void recordWordSelection();
+
+private:
+    QString applyKey(Qt::Key key, Qt::KeyboardModifiers mods);
+    QString applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods);
+    QString layoutMove(KeyRole role, bool shift, Qt::Key key, Qt::KeyboardModifiers mods);
+    QString typeText(const QString &text, Qt::KeyboardModifiers mods);
+    QString setSelection(int start, int length);
+    QString find(int line, int column, int length);
+    QString linkClick();
+    // The change events since the action began: one at least when the text changed, none
+    // for an action that edits nothing (a move, a selection, a copy).
+    QString checkChangeEvents(const NoteText &before, bool edits) const;
+    NoteText fieldText() const;
+    int snapped(int position) const;
+
+    platform::RichEdit *m_field;
+    RunSetup m_setup;
+    FieldWindow *m_window;
+    NoteModel m_model;
+    NoteText m_loaded;
+    QString m_searchText;
+    int m_changes = 0;
+    bool m_wordRecorded = false;
+    Selection m_word;
+    QList<QMetaObject::Connection> m_connections;
+};
+
+// Applies the actions one by one and then undoes everything.
+struct RunFailure {
+    int index = -1; // the action that failed; the number of actions for the final undo
+    QString message;
+    bool failed() const { return index >= 0; }
+};
+RunFailure runActions(FieldRun &run, const QList<Action> &actions);
+
+// A compact description of two texts' first difference.
+QString firstDifference(const QString &field, const QString &model);
+
+} // namespace notemodel

@@ -1,0 +1,178 @@
+#include "ModelSession.h"
+
+#include "StartFields.h"
+
+#include <QScrollBar>
+#include <QTest>
+
+namespace notemodel {
+
+namespace {
+
+class LoneField : public ModelSession {
+public:
+    explicit LoneField(const RunSetup &setup) : m_run(&m_field, setup)
+    {
+        // About the size of a text field of the window, with its scroll bar.
+        m_field.resize(476, 332);
+        m_field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+        m_field.setWordWrap(setup.wordWrap);
+        m_field.setMaxLength(setup.maxLength);
+        m_field.setWantReturns(setup.wantReturns);
+        m_field.show();
+        if (!QTest::qWaitForWindowExposed(&m_field))
+            qWarning("the field was not shown");
+        m_field.activateWindow();
+        const QStringList lines = startLines(setup.start);
+        m_field.setLines(lines);
+        m_run.begin(NoteText::fromLines(lines));
+    }
+    FieldRun &run() override { return m_run; }
+    platform::RichEdit *field() override { return &m_field; }
+
+private:
+    platform::RichEdit m_field;
+    FieldRun m_run;
+};
+
+} // namespace
+
+std::unique_ptr<ModelSession> openLoneField(const RunSetup &setup) { return std::make_unique<LoneField>(setup); }
+
+RunFailure runSeed(FieldRun &run, quint64 seed, const RunSetup &setup, int count, QList<Action> *done)
+{
+    ActionGenerator generator(seed, setup);
+    if (const QString problem = run.check(); !problem.isEmpty())
+        return {0, QStringLiteral("as loaded: ") + problem};
+    for (int i = 0; i < count; ++i) {
+        const Action action = generator.next(run.model());
+        *done << action;
+        const QString problem = run.apply(action);
+        if (!problem.isEmpty())
+            return {i, QStringLiteral("action %1 (%2): %3").arg(i).arg(action.token().left(80), problem)};
+    }
+    if (const QString problem = run.undoAll(); !problem.isEmpty())
+        return {count, QStringLiteral("undoing everything: ") + problem};
+    return {};
+}
+
+RunFailure replay(SessionOpener open, const RunSetup &setup, const QList<Action> &actions)
+{
+    const std::unique_ptr<ModelSession> session = open(setup);
+    return runActions(session->run(), actions);
+}
+
+QString failureReport(const RunSetup &setup, const QList<Action> &actions, const RunFailure &failure)
+{
+    return QStringLiteral("%1\n  setup: %2\n  actions: %3")
+        .arg(failure.message, setup.toString(), scriptOf(actions.mid(0, failure.index + 1)).left(4000));
+}
+
+QString seedFailure(SessionOpener open, const QString &setup, quint64 seed, int count)
+{
+#ifdef QIV_MODEL_FEWER_ACTIONS
+    count /= 4;
+#endif
+    RunSetup s;
+    if (!RunSetup::parse(setup, &s))
+        return QStringLiteral("the setup cannot be read: ") + setup;
+    const std::unique_ptr<ModelSession> session = open(s);
+    QList<Action> done;
+    const RunFailure failure = runSeed(session->run(), seed, s, count, &done);
+    return failure.failed() ? failureReport(s, done, failure) : QString();
+}
+
+QString replayFailure(SessionOpener open, const QString &setup, const QString &script)
+{
+    RunSetup s;
+    if (!RunSetup::parse(setup, &s))
+        return QStringLiteral("the setup cannot be read: ") + setup;
+    bool ok = false;
+    const QList<Action> actions = actionsOf(script, &ok);
+    if (!ok)
+        return QStringLiteral("the script cannot be read: ") + script;
+    const RunFailure failure = replay(open, s, actions);
+    return failure.failed() ? failureReport(s, actions, failure) : QString();
+}
+
+void addSeedColumns()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<quint64>("seed");
+    QTest::addColumn<int>("count");
+}
+
+void seedRow(const QString &setup, quint64 seed, int count)
+{
+    QTest::newRow(qPrintable(QStringLiteral("%1 seed %2").arg(setup).arg(seed))) << setup << seed << count;
+}
+
+void runSeedRow(SessionOpener open)
+{
+    QFETCH(QString, setup);
+    QFETCH(quint64, seed);
+    QFETCH(int, count);
+    const QString failure = seedFailure(open, setup, seed, count);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+}
+
+void addReplayColumns()
+{
+    QTest::addColumn<QString>("setup");
+    QTest::addColumn<QString>("script");
+}
+
+void runReplayRow(SessionOpener open)
+{
+    QFETCH(QString, setup);
+    QFETCH(QString, script);
+    const QString failure = replayFailure(open, setup, script);
+    if (!failure.isEmpty())
+        QFAIL(qPrintable(failure));
+}
+
+QList<Action> shrink(SessionOpener open, const RunSetup &setup, QList<Action> actions, RunFailure *failure)
+{
+    *failure = replay(open, setup, actions);
+    if (!failure->failed())
+        return actions;
+    // Whatever follows the failing action plays no part.
+    actions = actions.mid(0, qMin<qsizetype>(actions.size(), failure->index + 1));
+    const auto stillFails = [&](const QList<Action> &candidate) {
+        const RunFailure f = replay(open, setup, candidate);
+        if (f.failed())
+            *failure = f;
+        return f.failed();
+    };
+    for (qsizetype chunk = qMax<qsizetype>(1, actions.size() / 2); chunk >= 1; chunk /= 2) {
+        for (qsizetype from = 0; from < actions.size();) {
+            QList<Action> candidate = actions;
+            candidate.remove(from, qMin(chunk, candidate.size() - from));
+            if (stillFails(candidate))
+                actions = candidate;
+            else
+                from += chunk;
+        }
+    }
+    // The fewest presses of a repeated key that still fail.
+    for (qsizetype i = 0; i < actions.size(); ++i) {
+        int low = 1;
+        int high = actions.at(i).repeat;
+        while (low < high) {
+            QList<Action> candidate = actions;
+            candidate[i].repeat = (low + high) / 2;
+            if (stillFails(candidate)) {
+                high = candidate.at(i).repeat;
+                actions = candidate;
+            } else {
+                low = candidate.at(i).repeat + 1;
+            }
+        }
+    }
+    // The failure of what is left, for the report.
+    *failure = replay(open, setup, actions);
+    return actions;
+}
+
+} // namespace notemodel

@@ -1,0 +1,216 @@
+#include "NoteModel.h"
+
+namespace notemodel {
+
+void NoteModel::load(const NoteText &loaded)
+{
+    text = loaded;
+    sel = {};
+    m_undo.clear();
+    m_redo.clear();
+    m_merge = Merge::Closed;
+}
+
+void NoteModel::edit(int from, int to, const QString &inserted, bool typing)
+{
+    if (from == to && inserted.isEmpty()) {
+        idle();
+        return;
+    }
+    Step step{text, text, sel, sel, typing, false};
+    text.replace(from, to, inserted);
+    const int caret = from + windowsLength(inserted);
+    sel = {caret, caret};
+    step.after = text;
+    step.selAfter = sel;
+    m_redo.clear();
+    // A typed character joins the typing before it when it goes where that ended.
+    const bool follows = typing && !m_undo.isEmpty() && m_undo.last().typing && step.selBefore.length() == 0
+        && m_undo.last().selAfter == step.selBefore;
+    if (follows && m_merge == Merge::Open) {
+        m_undo.last().after = step.after;
+        m_undo.last().selAfter = step.selAfter;
+    } else {
+        step.maybeMerged = follows && m_merge == Merge::Maybe;
+        m_undo << step;
+    }
+    m_merge = typing ? Merge::Open : Merge::Closed;
+}
+
+void NoteModel::idle()
+{
+    if (m_merge == Merge::Open)
+        m_merge = Merge::Maybe;
+}
+
+bool NoteModel::type(const QString &typed)
+{
+    if (maxLength > 0 && windowsLength(typed) > room()) {
+        idle();
+        return false;
+    }
+    edit(sel.start(), sel.end(), typed, true);
+    return true;
+}
+
+bool NoteModel::lineBreak()
+{
+    if (!wantReturns || (maxLength > 0 && room() < 2)) {
+        idle();
+        return false;
+    }
+    edit(sel.start(), sel.end(), QStringLiteral("\n"), false);
+    return true;
+}
+
+void NoteModel::backspace()
+{
+    if (sel.length() > 0)
+        removeSelection();
+    else
+        edit(text.previousCodePoint(sel.caret), sel.caret, QString(), false);
+}
+
+void NoteModel::deleteForward()
+{
+    if (sel.length() > 0)
+        removeSelection();
+    else
+        edit(sel.caret, text.nextGrapheme(sel.caret), QString(), false);
+}
+
+void NoteModel::wordBackspace()
+{
+    if (sel.length() > 0)
+        removeSelection();
+    else
+        edit(text.previousWord(sel.caret), sel.caret, QString(), false);
+}
+
+void NoteModel::wordDelete()
+{
+    if (sel.length() > 0)
+        removeSelection();
+    else
+        edit(sel.caret, text.nextWord(sel.caret), QString(), false);
+}
+
+void NoteModel::copy()
+{
+    if (sel.length() > 0)
+        clipboard = selectedText();
+    idle();
+}
+
+void NoteModel::cut()
+{
+    if (sel.length() == 0) {
+        idle();
+        return;
+    }
+    clipboard = selectedText();
+    removeSelection();
+}
+
+void NoteModel::paste()
+{
+    QString pasted = withPlainBreaks(clipboard);
+    if (!wantReturns)
+        pasted = pasted.section(QLatin1Char('\n'), 0, 0);
+    if (maxLength > 0) {
+        // Cut to what fits, a break counting two.
+        int used = 0;
+        int keep = 0;
+        for (; keep < pasted.size(); ++keep) {
+            used += pasted.at(keep) == QLatin1Char('\n') ? 2 : 1;
+            if (used > room())
+                break;
+        }
+        pasted.truncate(keep);
+    }
+    if (clipboard.isEmpty()) {
+        idle();
+        return;
+    }
+    edit(sel.start(), sel.end(), pasted, false);
+}
+
+void NoteModel::selectAll()
+{
+    const Selection all{0, text.length()};
+    if (all == sel) {
+        idle();
+        return;
+    }
+    sel = all;
+    m_merge = Merge::Closed;
+}
+
+bool NoteModel::undo(const NoteText &fieldText)
+{
+    if (m_undo.isEmpty()) {
+        idle();
+        return false;
+    }
+    Step step = m_undo.takeLast();
+    // Steps typed one after the other, where the field may have joined them: as many as it
+    // took back.
+    QList<Step> joined;
+    Step candidate = step;
+    while (candidate.maybeMerged && candidate.before != fieldText && !m_undo.isEmpty()) {
+        joined << m_undo.takeLast();
+        const Step &earlier = joined.last();
+        candidate = Step{earlier.before, step.after, earlier.selBefore, step.selAfter, true, earlier.maybeMerged};
+    }
+    if (candidate.before == fieldText) {
+        step = candidate;
+    } else {
+        while (!joined.isEmpty())
+            m_undo << joined.takeLast();
+    }
+    step.maybeMerged = false;
+    text = step.before;
+    sel = step.selBefore;
+    m_redo << step;
+    m_merge = Merge::Closed;
+    return true;
+}
+
+bool NoteModel::redo()
+{
+    if (m_redo.isEmpty()) {
+        idle();
+        return false;
+    }
+    const Step step = m_redo.takeLast();
+    text = step.after;
+    sel = step.selAfter;
+    m_undo << step;
+    m_merge = Merge::Closed;
+    return true;
+}
+
+void NoteModel::moveTo(int caret, bool extend)
+{
+    const Selection moved{extend ? sel.anchor : caret, caret};
+    if (moved == sel) {
+        idle();
+        return;
+    }
+    sel = moved;
+    m_merge = Merge::Closed;
+}
+
+void NoteModel::select(const Selection &selection)
+{
+    sel = selection;
+    m_merge = Merge::Closed;
+}
+
+void NoteModel::setSelection(int start, int length)
+{
+    sel = {text.normalized(start), text.normalized(start + length)};
+    m_merge = Merge::Closed;
+}
+
+} // namespace notemodel

@@ -1,0 +1,129 @@
+// The note field held against a plain model of its text: random user actions from fixed
+// seeds on fields that cross its internal boundaries, and replays of the sequences that once
+// went wrong. After every action the text, the lines, the length, the selection, the
+// clipboard and the undo state must be the model's; at the end undoing everything must give
+// the loaded text back.
+#include "ModelSession.h"
+#include "StartFields.h"
+
+#include <QTest>
+
+using namespace notemodel;
+
+class TestNoteFieldModel : public QObject {
+    Q_OBJECT
+private slots:
+    void seeds_data();
+    void seeds();
+    void replays_data();
+    void replays();
+    void deleteAfterWordsKeepsTheLineBreak_data();
+    void deleteAfterWordsKeepsTheLineBreak();
+};
+
+void TestNoteFieldModel::seeds_data()
+{
+    addSeedColumns();
+    seedRow(QStringLiteral("start=empty wrap=0"), 1, 300);
+    seedRow(QStringLiteral("start=empty wrap=1"), 2, 300);
+    seedRow(QStringLiteral("start=short200 wrap=0"), 3, 300);
+    seedRow(QStringLiteral("start=short200 wrap=1"), 4, 300);
+    seedRow(QStringLiteral("start=codepage wrap=0"), 5, 300);
+    seedRow(QStringLiteral("start=codepage wrap=1"), 6, 200);
+    seedRow(QStringLiteral("start=pieces wrap=0"), 7, 200);
+    seedRow(QStringLiteral("start=pieces wrap=1"), 8, 200);
+    seedRow(QStringLiteral("start=case1 wrap=0"), 9, 200);
+    seedRow(QStringLiteral("start=case1 wrap=1"), 10, 200);
+    seedRow(QStringLiteral("start=letters25k wrap=0"), 11, 200);
+    seedRow(QStringLiteral("start=huge wrap=0"), 12, 150);
+    seedRow(QStringLiteral("start=huge wrap=1"), 13, 150);
+    seedRow(QStringLiteral("start=short200 wrap=0 max=+40"), 14, 300);
+    seedRow(QStringLiteral("start=heading wrap=0 max=30"), 15, 300);
+    seedRow(QStringLiteral("start=heading wrap=0 max=30 returns=0"), 16, 300);
+    seedRow(QStringLiteral("start=short200 wrap=1 returns=0"), 17, 200);
+}
+
+void TestNoteFieldModel::seeds()
+{
+    runSeedRow(openLoneField);
+}
+
+void TestNoteFieldModel::replays_data()
+{
+    addReplayColumns();
+    const QString case1 = QStringLiteral("start=case1 wrap=0");
+    // The break before a selection that starts at a line start and ends in a later piece of
+    // a long line stays, whatever removes the selection.
+    const QString overPieces = QStringLiteral("k:C+Home k:Down k:S+C+Right*1300 ");
+    QTest::newRow("words selected from a line start, Delete") << case1 << overPieces + QStringLiteral("k:Delete");
+    QTest::newRow("words selected from a line start, Backspace") << case1 << overPieces + QStringLiteral("k:Backspace");
+    QTest::newRow("words selected from a line start, Cut") << case1 << overPieces + QStringLiteral("k:C+X");
+    QTest::newRow("words selected from a line start, typed over") << case1 << overPieces + QStringLiteral("t:x");
+    QTest::newRow("words selected from a line start, pasted over") << case1 << overPieces + QStringLiteral("k:C+V");
+    QTest::newRow("line start to line end, Delete") << case1 << QStringLiteral("k:Down k:S+End k:Delete");
+    QTest::newRow("rows selected with word wrap, Delete")
+        << QStringLiteral("start=case1 wrap=1") << QStringLiteral("k:Down k:S+Down*150 k:Delete");
+    QTest::newRow("pages selected with word wrap, Delete")
+        << QStringLiteral("start=case1 wrap=1") << QStringLiteral("k:Down k:S+PgDn*8 k:Delete");
+    QTest::newRow("the first piece exactly, Cut") << case1 << QStringLiteral("set:7,10000 k:C+X");
+    QTest::newRow("the first piece of a line without blanks, Cut")
+        << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("set:8,10000 k:C+X");
+    const int afterGroup = NoteText::fromLines(startLines(QStringLiteral("huge"))).lineStart(64);
+    QTest::newRow("from the start of a line after a group of 64, Delete")
+        << QStringLiteral("start=huge wrap=0") << QStringLiteral("set:%1,25000 k:Delete").arg(afterGroup);
+    QTest::newRow("from the start of a line typed with Return, Delete")
+        << case1 << QStringLiteral("set:7,0 k:Return k:S+Right*12000 k:Delete");
+    // A selected line break goes with the selection, also from a piece boundary.
+    QTest::newRow("from a piece boundary to the next line, Delete")
+        << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("set:20008,5002 k:Delete");
+    QTest::newRow("from a piece boundary to the next line, Backspace")
+        << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:20008,5002 k:Backspace");
+    // Every key acts at once beside a line typed at a piece boundary.
+    QTest::newRow("Return at a piece boundary, Backspace")
+        << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("set:10008,0 k:Return k:Backspace");
+    QTest::newRow("Return at a piece boundary, Delete at the end of the piece")
+        << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("set:10008,0 k:Return k:Left k:Delete");
+    QTest::newRow("Return at the second piece boundary, Backspace twice")
+        << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:20008,0 k:Return k:Backspace*2");
+    QTest::newRow("Return at a piece boundary, word moves and deletes")
+        << QStringLiteral("start=pieces wrap=0")
+        << QStringLiteral("set:%1,0 k:Return k:C+Backspace k:C+Left k:C+Delete k:S+C+Left*3 k:Delete")
+               .arg(NoteText::fromLines(startLines(QStringLiteral("pieces"))).position(6, 10000));
+}
+
+void TestNoteFieldModel::replays()
+{
+    runReplayRow(openLoneField);
+}
+
+void TestNoteFieldModel::deleteAfterWordsKeepsTheLineBreak_data()
+{
+    QTest::addColumn<int>("key");
+    QTest::addColumn<int>("mods");
+    QTest::newRow("Delete") << int(Qt::Key_Delete) << int(Qt::NoModifier);
+    QTest::newRow("Backspace") << int(Qt::Key_Backspace) << int(Qt::NoModifier);
+    QTest::newRow("Cut") << int(Qt::Key_X) << int(Qt::ControlModifier);
+}
+
+void TestNoteFieldModel::deleteAfterWordsKeepsTheLineBreak()
+{
+    QFETCH(int, key);
+    QFETCH(int, mods);
+    // The line of 25,000 characters loses its first 1,300 words of nine characters and
+    // stays a line of its own between "first" and "last".
+    RunSetup s;
+    s.start = QStringLiteral("case1");
+    const std::unique_ptr<ModelSession> session = openLoneField(s);
+    platform::RichEdit *field = session->field();
+    QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Down);
+    for (int i = 0; i < 1300; ++i)
+        QTest::keyClick(field, Qt::Key_Right, Qt::ShiftModifier | Qt::ControlModifier);
+    QCOMPARE(field->selLength(), 1300 * 9);
+    QTest::keyClick(field, Qt::Key(key), Qt::KeyboardModifiers(mods));
+    QCOMPARE(field->lines(), (QStringList{"first", wordsLine(25000).mid(1300 * 9), "last"}));
+    QCOMPARE(field->caretPosition(), 7);
+}
+
+QTEST_MAIN(TestNoteFieldModel)
+#include "tst_notefield_model.moc"
