@@ -10,12 +10,18 @@ namespace notemodel {
 
 namespace {
 
+// A piece of text with its breaks, tabs and other invisible characters written out.
 QString shown(const QString &text)
 {
-    QString out = text;
-    out.replace(QLatin1Char('\n'), QStringLiteral("\\n"));
-    out.replace(QLatin1Char('\r'), QStringLiteral("\\r"));
-    out.replace(QLatin1Char('\t'), QStringLiteral("\\t"));
+    QString out;
+    for (QChar c : text) {
+        if (c == QLatin1Char('\n'))
+            out += QStringLiteral("\\n");
+        else if (c.isPrint() && c != QChar::Nbsp)
+            out += c;
+        else
+            out += QStringLiteral("\\u%1").arg(c.unicode(), 4, 16, QLatin1Char('0'));
+    }
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
@@ -41,7 +47,7 @@ QString firstDifference(const QString &field, const QString &model)
     while (i < field.size() && i < model.size() && field.at(i) == model.at(i))
         ++i;
     const qsizetype line = model.left(i).count(QLatin1Char('\n'));
-    const qsizetype column = i - (model.lastIndexOf(QLatin1Char('\n'), i - 1) + 1);
+    const qsizetype column = i - (i > 0 ? model.lastIndexOf(QLatin1Char('\n'), i - 1) + 1 : 0);
     const qsizetype from = qMax<qsizetype>(0, i - 20);
     return QStringLiteral("lengths %1 and %2 (characters), first difference at line %3 column %4: field %5, model %6")
         .arg(field.size())

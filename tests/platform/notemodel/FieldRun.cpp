@@ -328,7 +328,13 @@ QString FieldRun::layoutMove(KeyRole role, bool shift, Qt::Key key, Qt::Keyboard
             return fail(QStringLiteral("Home and End stay in the line"));
         break;
     }
-    m_model.moveTo(moved, shift);
+    // On the edge row nothing moves; whether a selection then goes is left open.
+    const bool selectionKept = moved == caret && m_field->selStart() == m_model.sel.start()
+        && m_field->selLength() == m_model.sel.length();
+    if (selectionKept)
+        m_model.idle();
+    else
+        m_model.moveTo(moved, shift);
     QString problem = check();
     if (problem.isEmpty())
         problem = checkChangeEvents(before, false);

@@ -2,12 +2,38 @@
 
 #include "StartFields.h"
 
-#include <QScrollBar>
+#include <QRegularExpression>
 #include <QTest>
 
 namespace notemodel {
 
 namespace {
+
+// What kind of failure a message tells, so that shortening keeps to the same one: the kind
+// of action that failed and what differed, without the numbers.
+QString failureKind(const QString &message)
+{
+    static const QRegularExpression action(QStringLiteral("^action \\d+ \\(([a-z]+:?[^*:]*)[^)]*\\): "));
+    static const QRegularExpression steps(QStringLiteral("^(press \\d+: |typing U\\+[0-9a-f]+: |Ctrl\\+Z: )"));
+    QString rest = message;
+    QString kind;
+    if (const QRegularExpressionMatch m = action.match(rest); m.hasMatch()) {
+        kind = m.captured(1);
+        if (kind.startsWith(QLatin1String("t:")) || kind.startsWith(QLatin1String("ta:"))
+            || kind.startsWith(QLatin1String("set:")) || kind.startsWith(QLatin1String("find:"))
+            || kind.startsWith(QLatin1String("clip:")))
+            kind = kind.section(QLatin1Char(':'), 0, 0);
+        rest = rest.mid(m.capturedLength());
+    } else if (rest.startsWith(QLatin1String("undoing everything: "))) {
+        kind = QStringLiteral("undo all");
+        rest = rest.mid(20);
+    }
+    for (QRegularExpressionMatch m = steps.match(rest); m.hasMatch(); m = steps.match(rest))
+        rest = rest.mid(m.capturedLength());
+    QString what = rest.section(QLatin1Char(':'), 0, 0).left(60);
+    what.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#"));
+    return kind + QLatin1Char(' ') + what;
+}
 
 class LoneField : public ModelSession {
 public:
@@ -139,11 +165,10 @@ QList<Action> shrink(SessionOpener open, const RunSetup &setup, QList<Action> ac
         return actions;
     // Whatever follows the failing action plays no part.
     actions = actions.mid(0, qMin<qsizetype>(actions.size(), failure->index + 1));
+    const QString kind = failureKind(failure->message);
     const auto stillFails = [&](const QList<Action> &candidate) {
         const RunFailure f = replay(open, setup, candidate);
-        if (f.failed())
-            *failure = f;
-        return f.failed();
+        return f.failed() && failureKind(f.message) == kind;
     };
     for (qsizetype chunk = qMax<qsizetype>(1, actions.size() / 2); chunk >= 1; chunk /= 2) {
         for (qsizetype from = 0; from < actions.size();) {

@@ -44,8 +44,9 @@ void runSeedRow(SessionOpener open);
 void addReplayColumns();
 void runReplayRow(SessionOpener open);
 
-// The shortest list of actions that still fails, found by leaving actions out and shortening
-// repeats, and the failure it gives.
+// The shortest list of actions that still fails the same way (the same kind of action, the
+// same thing differing), found by leaving actions out and shortening repeats, and the failure
+// it gives.
 QList<Action> shrink(SessionOpener open, const RunSetup &setup, QList<Action> actions, RunFailure *failure);
 
 } // namespace notemodel

@@ -118,13 +118,17 @@ void NoteModel::paste()
     if (!wantReturns)
         pasted = pasted.section(QLatin1Char('\n'), 0, 0);
     if (maxLength > 0) {
-        // Cut to what fits, a break counting two.
+        // Cut to what fits, a break counting two; a character of two code units stays whole.
         int used = 0;
         int keep = 0;
-        for (; keep < pasted.size(); ++keep) {
-            used += pasted.at(keep) == QLatin1Char('\n') ? 2 : 1;
-            if (used > room())
+        while (keep < pasted.size()) {
+            const bool pair = pasted.at(keep).isHighSurrogate() && keep + 1 < pasted.size()
+                && pasted.at(keep + 1).isLowSurrogate();
+            const int cost = pasted.at(keep) == QLatin1Char('\n') ? 2 : pair ? 2 : 1;
+            if (used + cost > room())
                 break;
+            used += cost;
+            keep += pair ? 2 : 1;
         }
         pasted.truncate(keep);
     }
