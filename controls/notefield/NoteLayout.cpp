@@ -545,8 +545,17 @@ void NoteLayout::textChanged(const TextChange &change)
         } else if (m_wrap) {
             setLineRows(first, estimatedRows(text.size()));
         }
-        if (m_widestValid)
-            m_widest = std::max(m_widest, text.size() * m_averageCharWidth);
+        if (m_widestValid && !m_wrap) {
+            // The line's pieces keep their widths; only the edited one is measured again.
+            qreal width = 0;
+            if (m_boxes.count(first)) {
+                for (int p = 0; p < int(m_boxes[first].pieces.size()); ++p)
+                    width += pieceWidth(first, p);
+            } else {
+                width = estimatedWidth(text);
+            }
+            m_widest = std::max(m_widest, width);
+        }
         return;
     }
     // Lines came or went: the boxes behind move with their lines.
@@ -564,8 +573,8 @@ void NoteLayout::textChanged(const TextChange &change)
         std::vector<int> added;
         for (int i = first; i < first + change.linesInserted; ++i) {
             added.push_back(estimatedRows(m_text.line(i).size()));
-            if (m_widestValid)
-                m_widest = std::max(m_widest, m_text.line(i).size() * m_averageCharWidth);
+            if (m_widestValid && !m_wrap)
+                m_widest = std::max(m_widest, estimatedWidth(m_text.line(i)));
         }
         m_lineRows.insert(m_lineRows.begin() + first, added.begin(), added.end());
     }
@@ -630,20 +639,27 @@ void NoteLayout::scrollBy(int dy)
     normalizeAnchor();
 }
 
+void NoteLayout::ensureWidest()
+{
+    if (m_widestValid)
+        return;
+    // The longest line's characters measured one by one: near its laid-out width.
+    int longest = 0;
+    for (int i = 1; i < m_text.lineCount(); ++i) {
+        if (m_text.line(i).size() > m_text.line(longest).size())
+            longest = i;
+    }
+    m_widest = std::max(m_widest, estimatedWidth(m_text.line(longest)));
+    m_widestValid = true;
+}
+
 int NoteLayout::horizontalMaximum()
 {
     if (m_wrap)
         return 0;
-    ensureMetrics();
-    if (!m_widestValid) {
-        qsizetype longest = 0;
-        for (int i = 0; i < m_text.lineCount(); ++i)
-            longest = std::max(longest, m_text.line(i).size());
-        m_widest = longest * m_averageCharWidth;
-        m_widestValid = true;
-    }
     prepareView();
-    return std::max(0, int(std::ceil(m_widest)) + 2 * Margin - m_viewport.width());
+    ensureWidest();
+    return std::max(m_hOffset, int(std::ceil(m_widest)) + 2 * Margin - m_viewport.width());
 }
 
 void NoteLayout::setHorizontalValue(int value) { m_hOffset = m_wrap ? 0 : std::max(0, value); }

@@ -152,6 +152,7 @@ private:
     Row rowAtY(int y);
     bool isLastRowOfLine(const Row &row);
     void invalidateAll();
+    void ensureWidest();
     // The first position of the top row, and an anchor that puts a position's row at the top,
     // so that a new width, font or wrap keeps the text at the top of the view.
     TextPos topPosition();

@@ -106,7 +106,7 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
     column = std::clamp(column, rowStart, rowEnd);
     if (character) {
         if (column >= rowEnd && rowEnd > rowStart)
-            column = start + textmoves::previousGrapheme(text, start + rowEnd) - start;
+            column = textmoves::previousGrapheme(text, start + rowEnd) - start;
         return {row.line, start + column};
     }
     if (column == rowEnd && rowEnd > rowStart && !isLastRowOfLine(row))
@@ -399,6 +399,7 @@ void NoteLayout::ensureVisible(TextPos pos)
         m_hOffset = std::max(0, x - Margin - m_viewport.width() / 4);
     else if (x >= m_hOffset + m_viewport.width() - Margin)
         m_hOffset = x - m_viewport.width() + Margin + m_viewport.width() / 4;
+    ensureWidest();
     m_widest = std::max<qreal>(m_widest, x + m_viewport.width() / 4);
     prepareView();
 }

@@ -133,6 +133,7 @@ protected:
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
+    bool focusNextPrevChild(bool next) override;
 
 private:
     TextPos selectionStart() const { return std::min(m_anchor, m_caret); }
@@ -178,6 +179,7 @@ private:
     QPoint m_dragPoint;
     bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick;
+    QPoint m_doubleClickPoint;
 };
 
 } // namespace platform

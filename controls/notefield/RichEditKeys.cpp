@@ -12,7 +12,8 @@ namespace {
 
 bool isReturn(const QKeyEvent *event) { return event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter; }
 
-// Text that a key types: printable (or a tab), without Ctrl unless with Alt as well (AltGr).
+// Text that a key types: printable, a format character, a surrogate pair or a tab, without Ctrl
+// unless with Alt as well (AltGr).
 QString typedText(const QKeyEvent *event)
 {
     const QString text = event->text();
@@ -21,11 +22,12 @@ QString typedText(const QKeyEvent *event)
     const Qt::KeyboardModifiers mods = event->modifiers();
     if ((mods & Qt::ControlModifier) && !(mods & Qt::AltModifier))
         return {};
-    for (QChar c : text) {
-        if (!c.isPrint() && c != QLatin1Char('\t'))
-            return {};
-    }
-    return text;
+    const QChar c = text.at(0);
+    const bool pair = c.isHighSurrogate() && text.size() > 1 && text.at(1).isLowSurrogate();
+    if (c.isPrint() || pair || c == QLatin1Char('\t') || c.category() == QChar::Other_Format
+        || c.category() == QChar::Other_PrivateUse)
+        return text;
+    return {};
 }
 
 bool isRedo(const QKeyEvent *event)
@@ -210,6 +212,12 @@ bool RichEdit::handleEditKey(QKeyEvent *event)
     }
     ensureCaretVisible();
     return true;
+}
+
+bool RichEdit::focusNextPrevChild(bool)
+{
+    // Tab is typed into the field; it never moves the focus.
+    return false;
 }
 
 void RichEdit::keyPressEvent(QKeyEvent *event)

@@ -161,8 +161,10 @@ void RichEdit::copyToSelectionClipboard()
 void RichEdit::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
+    // A third click comes soon after a double click, at the same place.
     const bool third = event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
-        && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval();
+        && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
+        && (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
     m_sinceDoubleClick.invalidate();
     if (event->button() == Qt::LeftButton) {
         const TextPos pos = m_layout.hitTest(point);
@@ -232,6 +234,7 @@ void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
     m_dragging = false;
     refresh();
     m_sinceDoubleClick.start();
+    m_doubleClickPoint = event->position().toPoint();
     emit doubleClicked(this);
 }
 
