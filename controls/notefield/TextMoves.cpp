@@ -115,39 +115,32 @@ int previousWordColumn(const QString &line, int column)
     return column;
 }
 
-TextPos nextWord(const NoteText &text, TextPos pos)
+namespace {
+
+// A move within the line, or over the line break at its end / start.
+TextPos forwardThrough(const NoteText &text, TextPos pos, int (*step)(const QString &, int))
 {
     pos = text.clamped(pos);
     const QString &line = text.line(pos.line);
     if (pos.column < line.size())
-        return {pos.line, nextWordColumn(line, pos.column)};
+        return {pos.line, step(line, pos.column)};
     return pos.line + 1 < text.lineCount() ? TextPos{pos.line + 1, 0} : pos;
 }
 
-TextPos previousWord(const NoteText &text, TextPos pos)
+TextPos backwardThrough(const NoteText &text, TextPos pos, int (*step)(const QString &, int))
 {
     pos = text.clamped(pos);
     if (pos.column > 0)
-        return {pos.line, previousWordColumn(text.line(pos.line), pos.column)};
+        return {pos.line, step(text.line(pos.line), pos.column)};
     return pos.line > 0 ? TextPos{pos.line - 1, int(text.line(pos.line - 1).size())} : pos;
 }
 
-TextPos nextCharacter(const NoteText &text, TextPos pos)
-{
-    pos = text.clamped(pos);
-    const QString &line = text.line(pos.line);
-    if (pos.column < line.size())
-        return {pos.line, nextGrapheme(line, pos.column)};
-    return pos.line + 1 < text.lineCount() ? TextPos{pos.line + 1, 0} : pos;
-}
+} // namespace
 
-TextPos previousCharacter(const NoteText &text, TextPos pos)
-{
-    pos = text.clamped(pos);
-    if (pos.column > 0)
-        return {pos.line, previousGrapheme(text.line(pos.line), pos.column)};
-    return pos.line > 0 ? TextPos{pos.line - 1, int(text.line(pos.line - 1).size())} : pos;
-}
+TextPos nextWord(const NoteText &text, TextPos pos) { return forwardThrough(text, pos, nextWordColumn); }
+TextPos previousWord(const NoteText &text, TextPos pos) { return backwardThrough(text, pos, previousWordColumn); }
+TextPos nextCharacter(const NoteText &text, TextPos pos) { return forwardThrough(text, pos, nextGrapheme); }
+TextPos previousCharacter(const NoteText &text, TextPos pos) { return backwardThrough(text, pos, previousGrapheme); }
 
 std::pair<int, int> wordAt(const QString &line, int column)
 {
