@@ -47,9 +47,11 @@ std::vector<std::pair<int, int>> NoteLayout::pieceRanges(QStringView line)
     int start = 0;
     while (line.size() - start > PieceLength) {
         int end = start + PieceLength;
-        const int blank = int(line.left(end).lastIndexOf(QLatin1Char(' ')));
-        if (blank >= end - BlankReach && blank > start)
-            end = blank + 1;
+        // Only the last stretch of the piece is searched, however long the line.
+        const int from = std::max(start + 1, end - BlankReach);
+        const qsizetype blank = line.mid(from, end - from).lastIndexOf(QLatin1Char(' '));
+        if (blank >= 0)
+            end = from + int(blank) + 1;
         pieces.emplace_back(start, end - start);
         start = end;
     }
