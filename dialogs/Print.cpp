@@ -9,7 +9,6 @@
 #include "RichEdit.h"
 #include "RtfText.h"
 
-
 #include <QPushButton>
 #include <cmath>
 
