@@ -157,7 +157,6 @@ private:
     // so that a new width, font or wrap keeps the text at the top of the view.
     TextPos topPosition();
     void anchorAt(TextPos pos);
-    void forget(int line);
 
     const NoteText &m_text;
     QFont m_font;

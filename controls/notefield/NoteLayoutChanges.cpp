@@ -1,0 +1,109 @@
+// What a change of the text does to the layout: an edit inside one line keeps that line's other
+// pieces with their layouts; lines that come or go move the lines behind them, and their rows.
+#include "NoteLayout.h"
+
+namespace platform {
+
+void NoteLayout::textChanged(const TextChange &change)
+{
+    ensureMetrics();
+    const int first = change.firstLine;
+    if (change.linesRemoved == 1 && change.linesInserted == 1) {
+        const QString &text = m_text.line(first);
+        auto found = m_boxes.find(first);
+        if (found != m_boxes.end()) {
+            std::vector<Piece> &pieces = found->second.pieces;
+            const int c0 = change.fromColumn;
+            const int c1 = change.removedToColumn;
+            const int delta = change.insertedToColumn - change.removedToColumn;
+            const auto lastStartingBefore = [&](int column, bool orAt) {
+                int index = 0;
+                for (int p = 0; p < int(pieces.size()); ++p) {
+                    if (pieces[p].start < column || (orAt && pieces[p].start == column))
+                        index = p;
+                }
+                return index;
+            };
+            const int firstPiece = lastStartingBefore(c0, true);
+            const int lastPiece = c1 > c0 ? std::max(firstPiece, lastStartingBefore(c1, false)) : firstPiece;
+            Piece merged;
+            merged.start = pieces[firstPiece].start;
+            merged.length = pieces[lastPiece].start + pieces[lastPiece].length + delta - merged.start;
+            std::vector<Piece> rebuilt;
+            for (int p = 0; p < firstPiece; ++p)
+                rebuilt.push_back(std::move(pieces[p]));
+            if (text.size() <= PieceLength) {
+                rebuilt.clear();
+                merged.start = 0;
+                merged.length = int(text.size());
+                rebuilt.push_back(std::move(merged));
+            } else if (merged.length > 2 * PieceLength) {
+                for (const auto &[start, length] : pieceRanges(QStringView(text).mid(merged.start, merged.length))) {
+                    Piece cut;
+                    cut.start = merged.start + start;
+                    cut.length = length;
+                    rebuilt.push_back(std::move(cut));
+                }
+            } else if (merged.length > 0 || firstPiece == 0) {
+                rebuilt.push_back(std::move(merged));
+            }
+            if (text.size() > PieceLength) {
+                for (int p = lastPiece + 1; p < int(pieces.size()); ++p) {
+                    pieces[p].start += delta;
+                    rebuilt.push_back(std::move(pieces[p]));
+                }
+            }
+            for (Piece &piece : rebuilt) {
+                if (!piece.layout)
+                    piece.rows = estimatedRows(piece.length);
+            }
+            pieces = std::move(rebuilt);
+            if (m_anchor.line == first)
+                m_anchor.piece = std::min(m_anchor.piece, int(pieces.size()) - 1);
+            recountLine(first);
+        } else if (m_wrap) {
+            setLineRows(first, estimatedRows(text.size()));
+        }
+        if (m_widestValid && !m_wrap) {
+            // The line's pieces keep their widths; only the edited one is measured again.
+            qreal width = 0;
+            if (m_boxes.count(first)) {
+                for (int p = 0; p < int(m_boxes[first].pieces.size()); ++p)
+                    width += pieceWidth(first, p);
+            } else {
+                width = estimatedWidth(text);
+            }
+            m_widest = std::max(m_widest, width);
+        }
+        return;
+    }
+    // Lines came or went: the boxes behind move with their lines.
+    const int removedEnd = first + change.linesRemoved;
+    const int shift = change.linesInserted - change.linesRemoved;
+    std::map<int, Box> moved;
+    for (auto it = m_boxes.lower_bound(first); it != m_boxes.end();) {
+        if (it->first >= removedEnd)
+            moved.emplace(it->first + shift, std::move(it->second));
+        it = m_boxes.erase(it);
+    }
+    m_boxes.merge(moved);
+    if (!m_lineRows.empty()) {
+        m_lineRows.erase(m_lineRows.begin() + first, m_lineRows.begin() + std::min<std::size_t>(removedEnd, m_lineRows.size()));
+        std::vector<int> added;
+        for (int i = first; i < first + change.linesInserted; ++i) {
+            added.push_back(estimatedRows(m_text.line(i).size()));
+            if (m_widestValid && !m_wrap)
+                m_widest = std::max(m_widest, estimatedWidth(m_text.line(i)));
+        }
+        m_lineRows.insert(m_lineRows.begin() + first, added.begin(), added.end());
+    }
+    m_sumsValid = false;
+    if (m_anchor.line >= removedEnd) {
+        m_anchor.line += shift;
+    } else if (m_anchor.line >= first) {
+        m_anchor.line = std::min(m_anchor.line, first + change.linesInserted - 1);
+        m_anchor.piece = 0;
+    }
+}
+
+} // namespace platform
