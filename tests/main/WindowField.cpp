@@ -48,7 +48,7 @@ public:
         QObject::connect(m_field, &platform::RichEdit::doubleClicked, m_field, [this] { m_run->recordWordSelection(); });
         QObject::connect(m_field, &platform::RichEdit::doubleClicked, m_form, &TForm1::Memo1DblClick);
         m_field->setFocus();
-        m_run->begin(NoteText::fromLines(heading ? QStringList(lines.mid(0, 1)) : lines));
+        m_run->begin(ModelText::fromLines(heading ? QStringList(lines.mid(0, 1)) : lines));
     }
 
     FieldRun &run() override { return *m_run; }

@@ -70,6 +70,11 @@ void TestNoteFieldWindow::replays_data()
         << QStringLiteral("find:1,23,11 k:Return k:Return k:S+Return k:Return t:x k:Return");
     QTest::newRow("Return in a heading") << QStringLiteral("start=heading window=de2")
                                          << QStringLiteral("k:End k:Return t:x k:Home k:Return k:S+Return");
+    // Found by the model test in the rebuilt field.
+    QTest::newRow("Tab typed in a text field") << QStringLiteral("start=short200 wrap=0 window=Rich1")
+                                               << QStringLiteral("t:a%09b");
+    QTest::newRow("double click on the caret in a wrapped line")
+        << QStringLiteral("start=short200 wrap=1 window=Rich1") << QStringLiteral("dbl set:1280,15 dbl");
 }
 
 void TestNoteFieldWindow::replays()
@@ -106,7 +111,7 @@ struct SearchHitInALongLine {
         field = form->Rich(6);
         form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(QStringLiteral("example.org"));
         form->ButtonFindClick();
-        hitStart = NoteText::fromLines(lines).position(100, int(lines.at(100).indexOf(QLatin1String("example.org"))));
+        hitStart = ModelText::fromLines(lines).position(100, int(lines.at(100).indexOf(QLatin1String("example.org"))));
         QCOMPARE(field->selStart(), hitStart);
         QCOMPARE(field->selLength(), 11);
         // What the field does once the search is over, before the user looks; an assistive

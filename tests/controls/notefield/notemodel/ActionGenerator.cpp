@@ -35,7 +35,7 @@ int ActionGenerator::repeat()
 
 int ActionGenerator::place(const NoteModel &model)
 {
-    const NoteText &t = model.text;
+    const ModelText &t = model.text;
     const int lines = int(t.parts().size());
     const int line = m_random.below(lines);
     const int size = int(t.parts().at(line).size());

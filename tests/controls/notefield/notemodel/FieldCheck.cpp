@@ -110,7 +110,7 @@ QString FieldRun::check() const
     return {};
 }
 
-QString FieldRun::checkChangeEvents(const NoteText &before, bool edits) const
+QString FieldRun::checkChangeEvents(const ModelText &before, bool edits) const
 {
     if (m_model.text != before && m_changes == 0)
         return QStringLiteral("the text changed without a change event");

@@ -47,7 +47,7 @@ public:
     FieldRun &operator=(const FieldRun &) = delete;
 
     // The field holds this text now, freshly loaded; the clipboard is given a known text.
-    void begin(const NoteText &loaded);
+    void begin(const ModelText &loaded);
     // Each returns what differed, or an empty text when the field and the model agree.
     QString apply(const Action &action);
     QString check() const;
@@ -68,15 +68,15 @@ private:
     QString linkClick();
     // The change events since the action began: one at least when the text changed, none
     // for an action that edits nothing (a move, a selection, a copy).
-    QString checkChangeEvents(const NoteText &before, bool edits) const;
-    NoteText fieldText() const;
+    QString checkChangeEvents(const ModelText &before, bool edits) const;
+    ModelText fieldText() const;
     int snapped(int position) const;
 
     platform::RichEdit *m_field;
     RunSetup m_setup;
     FieldWindow *m_window;
     NoteModel m_model;
-    NoteText m_loaded;
+    ModelText m_loaded;
     QString m_searchText;
     int m_changes = 0;
     bool m_wordRecorded = false;

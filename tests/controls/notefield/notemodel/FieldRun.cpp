@@ -80,7 +80,7 @@ bool RunSetup::parse(const QString &text, RunSetup *setup)
     }
     // "max=+40": room for 40 more characters than the start holds.
     if (room >= 0)
-        s.maxLength = NoteText::fromLines(startLines(s.start)).length() + room;
+        s.maxLength = ModelText::fromLines(startLines(s.start)).length() + room;
     *setup = s;
     return true;
 }
@@ -102,7 +102,7 @@ FieldRun::~FieldRun()
         QObject::disconnect(c);
 }
 
-void FieldRun::begin(const NoteText &loaded)
+void FieldRun::begin(const ModelText &loaded)
 {
     m_loaded = loaded;
     m_model.load(loaded);
@@ -114,7 +114,7 @@ void FieldRun::begin(const NoteText &loaded)
     m_field->setFocus();
 }
 
-NoteText FieldRun::fieldText() const { return NoteText::fromText(m_field->storedText()); }
+ModelText FieldRun::fieldText() const { return ModelText::fromText(m_field->storedText()); }
 
 void FieldRun::recordWordSelection()
 {
@@ -168,7 +168,7 @@ QString FieldRun::apply(const Action &action)
 QString FieldRun::typeText(const QString &text, Qt::KeyboardModifiers mods)
 {
     for (const QString &unit : unitsOf(text)) {
-        const NoteText before = m_model.text;
+        const ModelText before = m_model.text;
         m_changes = 0;
         typeUnit(m_field, unit, mods);
         m_model.type(unit);
@@ -191,12 +191,12 @@ QString FieldRun::applyKey(Qt::Key key, Qt::KeyboardModifiers mods)
         || ((role == KeyRole::Home || role == KeyRole::End) && m_field->wordWrap()))
         return layoutMove(role, shift, key, mods);
 
-    const NoteText before = m_model.text;
+    const ModelText before = m_model.text;
     m_changes = 0;
     QTest::keyClick(m_field, key, mods);
     NoteModel &m = m_model;
     const Selection s = m.sel;
-    const NoteText &t = m.text;
+    const ModelText &t = m.text;
     const int line = t.at(s.caret).line;
     switch (role) {
     case KeyRole::Return: m.lineBreak(); break;
@@ -236,7 +236,7 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
 {
     const bool searchGoesOn = m_window->searchHitActive() && roleOf(key, mods) == KeyRole::Return
         && !(mods & Qt::ShiftModifier);
-    const NoteText before = m_model.text;
+    const ModelText before = m_model.text;
     const int hitBefore = m_model.sel.start();
     QTest::keyClick(m_field, key, mods);
     if (fieldText() != before)
@@ -270,13 +270,13 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
 
 QString FieldRun::layoutMove(KeyRole role, bool shift, Qt::Key key, Qt::KeyboardModifiers mods)
 {
-    const NoteText &t = m_model.text;
+    const ModelText &t = m_model.text;
     const int caret = m_model.sel.caret;
     const int line = t.at(caret).line;
     const int lastLine = int(t.parts().size()) - 1;
     const platform::RichEdit::CaretLines rows = m_field->caretLines();
     const bool wrap = m_field->wordWrap();
-    const NoteText before = t;
+    const ModelText before = t;
     m_changes = 0;
     QTest::keyClick(m_field, key, mods);
     const int moved = m_field->caretPosition();
@@ -345,7 +345,7 @@ int FieldRun::snapped(int position) const
 {
     // Positions inside a character of several code units are left out; one between the CR
     // and the LF of a break is kept on purpose.
-    const NoteText &t = m_model.text;
+    const ModelText &t = m_model.text;
     position = qBound(0, position, t.length());
     if (t.insideBreak(position))
         return position;
@@ -369,7 +369,7 @@ QString FieldRun::setSelection(int start, int length)
 
 QString FieldRun::find(int line, int column, int length)
 {
-    const NoteText &t = m_model.text;
+    const ModelText &t = m_model.text;
     line = qBound(0, line, int(t.parts().size()) - 1);
     const QString &text = t.parts().at(line);
     const int start = snapped(t.position(line, qBound(0, column, int(text.size()))));
@@ -404,7 +404,7 @@ QString FieldRun::linkClick()
 {
     m_field->ensureCursorVisible();
     const QPoint at = m_field->cursorRect().center();
-    const NoteText before = m_model.text;
+    const ModelText before = m_model.text;
     const int caret = m_model.sel.caret;
     m_wordRecorded = false;
     m_changes = 0;

@@ -1,4 +1,4 @@
-#include "NoteText.h"
+#include "ModelText.h"
 
 namespace notemodel {
 
@@ -61,9 +61,9 @@ QString withPlainBreaks(QString text)
     return text;
 }
 
-NoteText NoteText::fromLines(const QStringList &lines)
+ModelText ModelText::fromLines(const QStringList &lines)
 {
-    NoteText t;
+    ModelText t;
     if (lines.isEmpty())
         return t;
     t.m_parts = lines;
@@ -72,14 +72,14 @@ NoteText NoteText::fromLines(const QStringList &lines)
     return t;
 }
 
-NoteText NoteText::fromText(const QString &text)
+ModelText ModelText::fromText(const QString &text)
 {
-    NoteText t;
+    ModelText t;
     t.m_parts = text.split(QLatin1Char('\n'));
     return t;
 }
 
-QStringList NoteText::lines() const
+QStringList ModelText::lines() const
 {
     QStringList out = m_parts;
     if (out.last().isEmpty())
@@ -87,7 +87,7 @@ QStringList NoteText::lines() const
     return out;
 }
 
-int NoteText::length() const
+int ModelText::length() const
 {
     int total = 2 * int(m_parts.size() - 1);
     for (const QString &part : m_parts)
@@ -95,7 +95,7 @@ int NoteText::length() const
     return total;
 }
 
-int NoteText::position(int line, int column) const
+int ModelText::position(int line, int column) const
 {
     int p = column;
     for (int i = 0; i < line; ++i)
@@ -103,7 +103,7 @@ int NoteText::position(int line, int column) const
     return p;
 }
 
-LineColumn NoteText::at(int position) const
+LineColumn ModelText::at(int position) const
 {
     int start = 0;
     const int last = int(m_parts.size()) - 1;
@@ -118,13 +118,13 @@ LineColumn NoteText::at(int position) const
     return {last, int(m_parts.last().size())};
 }
 
-int NoteText::normalized(int position) const
+int ModelText::normalized(int position) const
 {
     const LineColumn lc = at(qMax(0, position));
     return this->position(lc.line, lc.column);
 }
 
-bool NoteText::insideBreak(int position) const
+bool ModelText::insideBreak(int position) const
 {
     int start = 0;
     for (qsizetype l = 0; l + 1 < m_parts.size(); ++l) {
@@ -138,7 +138,7 @@ bool NoteText::insideBreak(int position) const
     return false;
 }
 
-QString NoteText::between(int from, int to) const
+QString ModelText::between(int from, int to) const
 {
     const LineColumn a = at(from);
     const LineColumn b = at(to);
@@ -151,7 +151,7 @@ QString NoteText::between(int from, int to) const
     return out;
 }
 
-void NoteText::replace(int from, int to, const QString &text)
+void ModelText::replace(int from, int to, const QString &text)
 {
     const LineColumn a = at(from);
     const LineColumn b = at(to);
@@ -164,7 +164,7 @@ void NoteText::replace(int from, int to, const QString &text)
     m_parts = parts;
 }
 
-int NoteText::nextGrapheme(int position) const
+int ModelText::nextGrapheme(int position) const
 {
     const LineColumn lc = at(position);
     const QString &line = m_parts.at(lc.line);
@@ -178,7 +178,7 @@ int NoteText::nextGrapheme(int position) const
     return this->position(lc.line, c);
 }
 
-int NoteText::previousGrapheme(int position) const
+int ModelText::previousGrapheme(int position) const
 {
     const LineColumn lc = at(position);
     if (lc.column == 0)
@@ -195,7 +195,7 @@ int NoteText::previousGrapheme(int position) const
     return this->position(lc.line, c);
 }
 
-int NoteText::previousCodePoint(int position) const
+int ModelText::previousCodePoint(int position) const
 {
     const LineColumn lc = at(position);
     if (lc.column == 0)
@@ -203,7 +203,7 @@ int NoteText::previousCodePoint(int position) const
     return this->position(lc.line, codePointStartBefore(m_parts.at(lc.line), lc.column));
 }
 
-int NoteText::nextWord(int position) const
+int ModelText::nextWord(int position) const
 {
     const LineColumn lc = at(position);
     const QString &line = m_parts.at(lc.line);
@@ -222,7 +222,7 @@ int NoteText::nextWord(int position) const
     return this->position(lc.line, c);
 }
 
-int NoteText::previousWord(int position) const
+int ModelText::previousWord(int position) const
 {
     const LineColumn lc = at(position);
     if (lc.column == 0)

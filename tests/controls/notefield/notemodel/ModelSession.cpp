@@ -30,7 +30,8 @@ QString failureKind(const QString &message)
     }
     for (QRegularExpressionMatch m = steps.match(rest); m.hasMatch(); m = steps.match(rest))
         rest = rest.mid(m.capturedLength());
-    QString what = rest.section(QLatin1Char(':'), 0, 0).left(60);
+    // What differed, without the texts and numbers of this one case.
+    QString what = rest.left(rest.indexOf(QRegularExpression(QStringLiteral("[:\"(]")))).left(60);
     what.replace(QRegularExpression(QStringLiteral("\\d+")), QStringLiteral("#"));
     return kind + QLatin1Char(' ') + what;
 }
@@ -51,7 +52,7 @@ public:
         m_field.activateWindow();
         const QStringList lines = startLines(setup.start);
         m_field.setLines(lines);
-        m_run.begin(NoteText::fromLines(lines));
+        m_run.begin(ModelText::fromLines(lines));
     }
     FieldRun &run() override { return m_run; }
     platform::RichEdit *field() override { return &m_field; }

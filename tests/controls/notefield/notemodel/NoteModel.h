@@ -3,7 +3,7 @@
 // clipboard and the undo and redo steps. Moves that depend on the layout are decided by the
 // caller, which hands the new caret in.
 
-#include "NoteText.h"
+#include "ModelText.h"
 
 #include <QList>
 
@@ -21,14 +21,14 @@ struct Selection {
 
 class NoteModel {
 public:
-    NoteText text;
+    ModelText text;
     Selection sel;
     QString clipboard;
     int maxLength = 0;
     bool wantReturns = true;
 
     // A fresh text: caret at the start, no history.
-    void load(const NoteText &loaded);
+    void load(const ModelText &loaded);
 
     // Typing one character (or a surrogate pair): false when it does not fit.
     bool type(const QString &typed);
@@ -43,7 +43,7 @@ public:
     void selectAll();
     // The field undid a step and now holds fieldText: which steps that were typed one after
     // the other it took as one is settled here where the rules leave it open.
-    bool undo(const NoteText &fieldText);
+    bool undo(const ModelText &fieldText);
     bool redo();
     bool canUndo() const { return !m_undo.isEmpty(); }
     int undoCount() const { return int(m_undo.size()); }
@@ -60,8 +60,8 @@ public:
 
 private:
     struct Step {
-        NoteText before;
-        NoteText after;
+        ModelText before;
+        ModelText after;
         Selection selBefore;
         Selection selAfter;
         bool typing = false;

@@ -68,7 +68,7 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("the first piece exactly, Cut") << case1 << QStringLiteral("set:7,10000 k:C+X");
     QTest::newRow("the first piece of a line without blanks, Cut")
         << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("set:8,10000 k:C+X");
-    const int afterGroup = NoteText::fromLines(startLines(QStringLiteral("huge"))).lineStart(64);
+    const int afterGroup = ModelText::fromLines(startLines(QStringLiteral("huge"))).lineStart(64);
     QTest::newRow("from the start of a line after a group of 64, Delete")
         << QStringLiteral("start=huge wrap=0") << QStringLiteral("set:%1,25000 k:Delete").arg(afterGroup);
     QTest::newRow("from the start of a line typed with Return, Delete")
@@ -88,7 +88,15 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("Return at a piece boundary, word moves and deletes")
         << QStringLiteral("start=pieces wrap=0")
         << QStringLiteral("set:%1,0 k:Return k:C+Backspace k:C+Left k:C+Delete k:S+C+Left*3 k:Delete")
-               .arg(NoteText::fromLines(startLines(QStringLiteral("pieces"))).position(6, 10000));
+               .arg(ModelText::fromLines(startLines(QStringLiteral("pieces"))).position(6, 10000));
+    // Found by the model test in the rebuilt field.
+    QTest::newRow("a character beyond the basic plane typed") << QStringLiteral("start=empty wrap=0")
+                                                             << QStringLiteral("t:a%F0%9F%98%80b");
+    QTest::newRow("double click on the caret far right in a line without wrap")
+        << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("dbl k:Return find:2,22771,15 dbl");
+    QTest::newRow("double click on the caret after the view went back to the line's start")
+        << QStringLiteral("start=case1 wrap=0")
+        << QStringLiteral("k:C+End k:C+Left*2 k:S+C+End k:C+Backspace dbl find:1,0,11 dbl");
 }
 
 void TestNoteFieldModel::replays()

@@ -14,12 +14,12 @@ struct LineColumn {
     int column = 0;
 };
 
-class NoteText {
+class ModelText {
 public:
-    NoteText() = default;
+    ModelText() = default;
     // The text that setLines gives: an empty last line keeps a break of its own.
-    static NoteText fromLines(const QStringList &lines);
-    static NoteText fromText(const QString &text);
+    static ModelText fromLines(const QStringList &lines);
+    static ModelText fromText(const QString &text);
 
     // The parts between the breaks; always at least one.
     const QStringList &parts() const { return m_parts; }
@@ -49,8 +49,8 @@ public:
     int nextWord(int position) const;
     int previousWord(int position) const;
 
-    bool operator==(const NoteText &o) const { return m_parts == o.m_parts; }
-    bool operator!=(const NoteText &o) const { return !(*this == o); }
+    bool operator==(const ModelText &o) const { return m_parts == o.m_parts; }
+    bool operator!=(const ModelText &o) const { return !(*this == o); }
 
 private:
     QStringList m_parts{QString()};

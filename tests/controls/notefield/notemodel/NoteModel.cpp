@@ -2,7 +2,7 @@
 
 namespace notemodel {
 
-void NoteModel::load(const NoteText &loaded)
+void NoteModel::load(const ModelText &loaded)
 {
     text = loaded;
     sel = {};
@@ -150,7 +150,7 @@ void NoteModel::selectAll()
     m_merge = Merge::Closed;
 }
 
-bool NoteModel::undo(const NoteText &fieldText)
+bool NoteModel::undo(const ModelText &fieldText)
 {
     if (m_undo.isEmpty()) {
         idle();
