@@ -87,7 +87,10 @@ public:
 
     void search(const QString &text) override
     {
-        m_form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(text);
+        // Emptied first, so that the same text again starts a new pass.
+        auto *box = m_form->control<QLineEdit>(QStringLiteral("EditFind"));
+        box->clear();
+        box->setText(text);
         m_form->ButtonFindClick();
     }
 

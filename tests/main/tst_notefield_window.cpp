@@ -73,7 +73,7 @@ void TestNoteFieldWindow::replays_data()
     // Found by the model test in the rebuilt field.
     QTest::newRow("Tab typed in a text field") << QStringLiteral("start=short200 wrap=0 window=Rich1")
                                                << QStringLiteral("t:a%09b");
-    QTest::newRow("double click on the caret in a wrapped line")
+    QTest::newRow("double click soon after another elsewhere, in a wrapped line")
         << QStringLiteral("start=short200 wrap=1 window=Rich1") << QStringLiteral("dbl set:1280,15 dbl");
 }
 
@@ -138,12 +138,7 @@ void TestNoteFieldWindow::doubleClickOnASearchHitStaysThere()
         return;
     // A double click on the drawn hit selects the address around it and opens nothing else.
     hit.f.shell.clear();
-    // As a user's double click arrives: a click, whatever the field does after it, then the
-    // second press.
-    QTest::mouseClick(hit.field->viewport(), Qt::LeftButton, {}, hit.drawn.center());
-    QCoreApplication::processEvents();
-
-    QTest::mouseDClick(hit.field->viewport(), Qt::LeftButton, {}, hit.drawn.center());
+    doubleClick(hit.field->viewport(), hit.drawn.center());
     const int start = hit.field->selStart();
     const int end = start + hit.field->selLength();
     QVERIFY2(start < hit.hitStart + 11 && end > hit.hitStart,

@@ -92,11 +92,15 @@ void TestNoteFieldModel::replays_data()
     // Found by the model test in the rebuilt field.
     QTest::newRow("a character beyond the basic plane typed") << QStringLiteral("start=empty wrap=0")
                                                              << QStringLiteral("t:a%F0%9F%98%80b");
-    QTest::newRow("double click on the caret far right in a line without wrap")
+    QTest::newRow("double click soon after another elsewhere, far right in a line without wrap")
         << QStringLiteral("start=letters25k wrap=0") << QStringLiteral("dbl k:Return find:2,22771,15 dbl");
-    QTest::newRow("double click on the caret after the view went back to the line's start")
+    QTest::newRow("double click soon after another elsewhere, at the start of a long line")
         << QStringLiteral("start=case1 wrap=0")
         << QStringLiteral("k:C+End k:C+Left*2 k:S+C+End k:C+Backspace dbl find:1,0,11 dbl");
+    QTest::newRow("double click on the last row in view") << QStringLiteral("start=short200 wrap=0")
+                                                         << QStringLiteral("k:S+Right*51 find:138,0,4 dbl");
+    QTest::newRow("double click beside a combining mark") << QStringLiteral("start=empty wrap=0")
+                                                          << QStringLiteral("t:a%3A%CC%81%20b k:Home k:Right*2 dbl");
 }
 
 void TestNoteFieldModel::replays()

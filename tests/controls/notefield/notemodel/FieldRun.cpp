@@ -22,6 +22,22 @@ void typeUnit(QWidget *widget, const QString &unit, Qt::KeyboardModifiers mods)
     QTest::sendKeyEvent(QTest::Release, widget, key, unit, mods);
 }
 
+} // namespace
+
+void doubleClick(QWidget *widget, const QPoint &at)
+{
+    // As a double click arrives from the desktop: press and release, whatever the widget does
+    // after them, then the second press, the double click and the release.
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+    QCoreApplication::processEvents();
+    QTest::mousePress(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseRelease(widget, Qt::LeftButton, {}, at);
+}
+
+namespace {
+
 QStringList unitsOf(const QString &text)
 {
     QStringList units;
@@ -408,11 +424,7 @@ QString FieldRun::linkClick()
     const int caret = m_model.sel.caret;
     m_wordRecorded = false;
     m_changes = 0;
-    // As a user's double click arrives: a click, whatever the field does after it, then the
-    // second press.
-    QTest::mouseClick(m_field->viewport(), Qt::LeftButton, {}, at);
-    QCoreApplication::processEvents();
-    QTest::mouseDClick(m_field->viewport(), Qt::LeftButton, {}, at);
+    doubleClick(m_field->viewport(), at);
     if (!m_wordRecorded)
         return QStringLiteral("a double click at the caret (%1, %2) gave no double-click event").arg(at.x()).arg(at.y());
     if (fieldText() != before)

@@ -92,6 +92,9 @@ struct RunFailure {
 };
 RunFailure runActions(FieldRun &run, const QList<Action> &actions);
 
+// A double click of the left button on the widget, with every event a real one brings.
+void doubleClick(QWidget *widget, const QPoint &at);
+
 // A compact description of two texts' first difference.
 QString firstDifference(const QString &field, const QString &model);
 
