@@ -43,13 +43,13 @@ private slots:
 void TestNoteFieldWindow::seeds_data()
 {
     addSeedColumns();
-    seedRow(QStringLiteral("start=short200 wrap=0 window=Rich1"), 101, 250);
-    seedRow(QStringLiteral("start=short200 wrap=1 window=Rich1"), 102, 250);
-    seedRow(QStringLiteral("start=empty wrap=1 window=Rich1"), 103, 250);
-    seedRow(QStringLiteral("start=case1 wrap=0 window=Rich1"), 104, 150);
-    seedRow(QStringLiteral("start=huge wrap=1 window=Rich6"), 105, 120);
-    seedRow(QStringLiteral("start=heading window=de2"), 106, 250);
-    seedRow(QStringLiteral("start=empty window=de2"), 107, 250);
+    seedRow(QStringLiteral("start=short200 wrap=0 window=Rich1"), 101, 800);
+    seedRow(QStringLiteral("start=short200 wrap=1 window=Rich1"), 102, 800);
+    seedRow(QStringLiteral("start=empty wrap=1 window=Rich1"), 103, 800);
+    seedRow(QStringLiteral("start=case1 wrap=0 window=Rich1"), 104, 500);
+    seedRow(QStringLiteral("start=huge wrap=1 window=Rich6"), 105, 400);
+    seedRow(QStringLiteral("start=heading window=de2"), 106, 800);
+    seedRow(QStringLiteral("start=empty window=de2"), 107, 800);
 }
 
 void TestNoteFieldWindow::seeds()

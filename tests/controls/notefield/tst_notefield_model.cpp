@@ -24,23 +24,24 @@ private slots:
 void TestNoteFieldModel::seeds_data()
 {
     addSeedColumns();
-    seedRow(QStringLiteral("start=empty wrap=0"), 1, 300);
-    seedRow(QStringLiteral("start=empty wrap=1"), 2, 300);
-    seedRow(QStringLiteral("start=short200 wrap=0"), 3, 300);
-    seedRow(QStringLiteral("start=short200 wrap=1"), 4, 300);
-    seedRow(QStringLiteral("start=codepage wrap=0"), 5, 300);
-    seedRow(QStringLiteral("start=codepage wrap=1"), 6, 200);
-    seedRow(QStringLiteral("start=pieces wrap=0"), 7, 200);
-    seedRow(QStringLiteral("start=pieces wrap=1"), 8, 200);
-    seedRow(QStringLiteral("start=case1 wrap=0"), 9, 200);
-    seedRow(QStringLiteral("start=case1 wrap=1"), 10, 200);
-    seedRow(QStringLiteral("start=letters25k wrap=0"), 11, 200);
-    seedRow(QStringLiteral("start=huge wrap=0"), 12, 150);
-    seedRow(QStringLiteral("start=huge wrap=1"), 13, 150);
-    seedRow(QStringLiteral("start=short200 wrap=0 max=+40"), 14, 300);
-    seedRow(QStringLiteral("start=heading wrap=0 max=30"), 15, 300);
-    seedRow(QStringLiteral("start=heading wrap=0 max=30 returns=0"), 16, 300);
-    seedRow(QStringLiteral("start=short200 wrap=1 returns=0"), 17, 200);
+    seedRow(QStringLiteral("start=empty wrap=0"), 1, 1500);
+    seedRow(QStringLiteral("start=empty wrap=1"), 2, 1500);
+    seedRow(QStringLiteral("start=short200 wrap=0"), 3, 1500);
+    seedRow(QStringLiteral("start=short200 wrap=1"), 4, 1500);
+    seedRow(QStringLiteral("start=codepage wrap=0"), 5, 1500);
+    seedRow(QStringLiteral("start=codepage wrap=1"), 6, 1000);
+    seedRow(QStringLiteral("start=pieces wrap=0"), 7, 1000);
+    seedRow(QStringLiteral("start=pieces wrap=1"), 8, 1000);
+    seedRow(QStringLiteral("start=case1 wrap=0"), 9, 1000);
+    seedRow(QStringLiteral("start=case1 wrap=1"), 10, 1000);
+    seedRow(QStringLiteral("start=letters25k wrap=0"), 11, 1000);
+    seedRow(QStringLiteral("start=huge wrap=0"), 12, 800);
+    seedRow(QStringLiteral("start=huge wrap=1"), 13, 800);
+    seedRow(QStringLiteral("start=short200 wrap=0 max=+40"), 14, 1500);
+    seedRow(QStringLiteral("start=heading wrap=0 max=30"), 15, 1500);
+    seedRow(QStringLiteral("start=heading wrap=0 max=30 returns=0"), 16, 1500);
+    seedRow(QStringLiteral("start=short200 wrap=1 returns=0"), 17, 1000);
+    seedRow(QStringLiteral("start=rich6 wrap=1"), 18, 800);
 }
 
 void TestNoteFieldModel::seeds()

@@ -25,14 +25,6 @@ QString shown(const QString &text)
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
 
-QStringList storedLines(const QStringList &lines)
-{
-    QStringList out;
-    for (const QString &line : lines)
-        out << sitefile::storedLine(line);
-    return out;
-}
-
 template <typename T>
 QString differs(const char *what, const T &field, const T &model)
 {
@@ -40,6 +32,14 @@ QString differs(const char *what, const T &field, const T &model)
 }
 
 } // namespace
+
+QStringList siteFileLines(const QStringList &lines)
+{
+    QStringList out;
+    for (const QString &line : lines)
+        out << sitefile::storedLine(line);
+    return out;
+}
 
 QString firstDifference(const QString &field, const QString &model)
 {
@@ -68,7 +68,7 @@ QString FieldRun::check() const
     if (lines != expectedLines)
         return QStringLiteral("lines(): %1 lines, model %2; ").arg(lines.size()).arg(expectedLines.size())
             + firstDifference(lines.join(QLatin1Char('\n')), expectedLines.join(QLatin1Char('\n')));
-    if (storedLines(lines) != storedLines(expectedLines))
+    if (siteFileLines(lines) != siteFileLines(expectedLines))
         return QStringLiteral("the lines the site file would store differ");
     if (m_field->textLength() != m_model.text.length())
         return differs("textLength", qlonglong(m_field->textLength()), qlonglong(m_model.text.length()));

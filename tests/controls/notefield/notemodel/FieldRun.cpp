@@ -3,6 +3,7 @@
 #include "NoteLinks.h"
 #include "StartFields.h"
 
+#include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QTest>
@@ -124,6 +125,9 @@ void FieldRun::begin(const ModelText &loaded)
     m_model.load(loaded);
     m_model.maxLength = m_setup.maxLength;
     m_model.wantReturns = m_setup.wantReturns;
+    // A short double-click time: a double click that follows another at the same place waits
+    // that long, so that it is not taken for the third click of a triple click.
+    QApplication::setDoubleClickInterval(40);
     // Pasting it brings line breaks of three kinds.
     m_model.clipboard = QStringLiteral("Ablage\r\nzwei\u2028drei");
     QGuiApplication::clipboard()->setText(m_model.clipboard);
@@ -255,15 +259,19 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
     const ModelText before = m_model.text;
     const int hitBefore = m_model.sel.start();
     QTest::keyClick(m_field, key, mods);
-    if (fieldText() != before)
+    // A search that ends its pass saves the site and loads it again: the field then holds the
+    // lines of the site file.
+    const bool reloaded = searchGoesOn && !m_window->searchHitActive();
+    const ModelText expected = reloaded ? ModelText::fromLines(siteFileLines(before.lines())) : before;
+    if (fieldText() != expected)
         return QStringLiteral("a key that the window takes changed the text: ")
-            + firstDifference(m_field->storedText(), before.text());
+            + firstDifference(m_field->storedText(), expected.text());
     if (!searchGoesOn) {
         m_model.idle();
         m_window->refocus();
         return check();
     }
-    if (m_window->searchHitActive()) {
+    if (!reloaded) {
         // The next hit, behind the last one.
         const QString hit = m_field->selectedText();
         if (upperAscii(hit) != upperAscii(m_searchText) || m_field->selStart() <= hitBefore)
@@ -274,9 +282,8 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
                 .arg(m_searchText);
         m_model.setSelection(m_field->selStart(), m_field->selLength());
     } else {
-        // The pass ended: the site was saved and loaded again.
         const QString clipboard = m_model.clipboard;
-        m_model.load(m_model.text);
+        m_model.load(expected);
         m_model.clipboard = clipboard;
         m_loaded = m_model.text;
     }
@@ -424,7 +431,13 @@ QString FieldRun::linkClick()
     const int caret = m_model.sel.caret;
     m_wordRecorded = false;
     m_changes = 0;
+    // A user's next double click near the last one comes after the double-click time, or its
+    // first press would be the third click of a triple click.
+    if (m_lastDoubleClick.isValid() && (at - m_lastDoubleClickAt).manhattanLength() <= 2 * QApplication::startDragDistance())
+        QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 10 - m_lastDoubleClick.elapsed())));
     doubleClick(m_field->viewport(), at);
+    m_lastDoubleClick.start();
+    m_lastDoubleClickAt = at;
     if (!m_wordRecorded)
         return QStringLiteral("a double click at the caret (%1, %2) gave no double-click event").arg(at.x()).arg(at.y());
     if (fieldText() != before)

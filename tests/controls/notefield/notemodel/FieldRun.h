@@ -5,7 +5,9 @@
 #include "NoteModel.h"
 #include "RichEdit.h"
 
+#include <QElapsedTimer>
 #include <QMetaObject>
+#include <QPoint>
 #include <QStringList>
 
 namespace notemodel {
@@ -81,6 +83,8 @@ private:
     int m_changes = 0;
     bool m_wordRecorded = false;
     Selection m_word;
+    QElapsedTimer m_lastDoubleClick;
+    QPoint m_lastDoubleClickAt;
     QList<QMetaObject::Connection> m_connections;
 };
 
@@ -91,6 +95,9 @@ struct RunFailure {
     bool failed() const { return index >= 0; }
 };
 RunFailure runActions(FieldRun &run, const QList<Action> &actions);
+
+// The lines as the site file stores them.
+QStringList siteFileLines(const QStringList &lines);
 
 // A double click of the left button on the widget, with every event a real one brings.
 void doubleClick(QWidget *widget, const QPoint &at);
