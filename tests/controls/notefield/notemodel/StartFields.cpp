@@ -1,5 +1,8 @@
 #include "StartFields.h"
 
+#include "FieldRun.h"
+#include "ModelText.h"
+
 #include "AnsiTextFile.h"
 
 #include <QByteArray>
@@ -108,6 +111,45 @@ QStringList startLines(const QString &name, bool *ok)
     if (ok)
         *ok = false;
     return {};
+}
+
+QString RunSetup::toString() const
+{
+    return QStringLiteral("start=%1 wrap=%2 max=%3 returns=%4 window=%5")
+        .arg(start)
+        .arg(wordWrap ? 1 : 0)
+        .arg(maxLength)
+        .arg(wantReturns ? 1 : 0)
+        .arg(window.isEmpty() ? QStringLiteral("-") : window);
+}
+
+bool RunSetup::parse(const QString &text, RunSetup *setup)
+{
+    RunSetup s;
+    int room = -1;
+    for (const QString &item : text.split(QLatin1Char(' '), Qt::SkipEmptyParts)) {
+        const QString key = item.section(QLatin1Char('='), 0, 0);
+        const QString value = item.section(QLatin1Char('='), 1);
+        if (key == QLatin1String("start"))
+            s.start = value;
+        else if (key == QLatin1String("wrap"))
+            s.wordWrap = value == QLatin1String("1");
+        else if (key == QLatin1String("max") && value.startsWith(QLatin1Char('+')))
+            room = value.mid(1).toInt();
+        else if (key == QLatin1String("max"))
+            s.maxLength = value.toInt();
+        else if (key == QLatin1String("returns"))
+            s.wantReturns = value != QLatin1String("0");
+        else if (key == QLatin1String("window"))
+            s.window = value == QLatin1String("-") ? QString() : value;
+        else
+            return false;
+    }
+    // "max=+40": room for 40 more characters than the start holds.
+    if (room >= 0)
+        s.maxLength = ModelText::fromLines(startLines(s.start)).length() + room;
+    *setup = s;
+    return true;
 }
 
 } // namespace notemodel
