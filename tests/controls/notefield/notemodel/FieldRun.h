@@ -68,6 +68,8 @@ private:
     QString setSelection(int start, int length);
     QString find(int line, int column, int length);
     QString linkClick();
+    // Empty when the caret's rectangle lies in the viewport.
+    QString caretInView(const QString &what);
     // The change events since the action began: one at least when the text changed, none
     // for an action that edits nothing (a move, a selection, a copy).
     QString checkChangeEvents(const ModelText &before, bool edits) const;

@@ -110,6 +110,8 @@ QString FieldRun::setSelection(int start, int length)
     QString problem = check();
     if (problem.isEmpty() && m_changes > 0)
         problem = QStringLiteral("setSelection gave a change event");
+    if (problem.isEmpty())
+        problem = caretInView(QStringLiteral("setSelection"));
     return problem;
 }
 
@@ -124,7 +126,8 @@ QString FieldRun::find(int line, int column, int length)
         // As the search selects a hit.
         m_field->setSelection(start, end - start);
         m_model.setSelection(start, end - start);
-        return check();
+        const QString problem = check();
+        return problem.isEmpty() ? caretInView(QStringLiteral("the search's setSelection")) : problem;
     }
     m_searchText = t.between(start, end);
     if (m_searchText.isEmpty()) {
@@ -143,7 +146,24 @@ QString FieldRun::find(int line, int column, int length)
     }
     if (!m_window->searchHitActive())
         return QStringLiteral("the search found no hit for \"%1\"").arg(m_searchText);
-    return check();
+    const QString problem = check();
+    return problem.isEmpty() ? caretInView(QStringLiteral("the search")) : problem;
+}
+
+QString FieldRun::caretInView(const QString &what)
+{
+    // setSelection brings the caret into view.
+    const QRect caret = m_field->cursorRect();
+    if (m_field->viewport()->rect().contains(caret.center()))
+        return {};
+    return QStringLiteral("%1 left the caret out of view: its rect %2,%3 %4x%5, the viewport %6x%7")
+        .arg(what)
+        .arg(caret.x())
+        .arg(caret.y())
+        .arg(caret.width())
+        .arg(caret.height())
+        .arg(m_field->viewport()->width())
+        .arg(m_field->viewport()->height());
 }
 
 QString FieldRun::linkClick()
