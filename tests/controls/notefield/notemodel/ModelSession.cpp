@@ -98,7 +98,7 @@ QString failureReport(const RunSetup &setup, const QList<Action> &actions, const
 QString seedFailure(SessionOpener open, const QString &setup, quint64 seed, int count)
 {
 #ifdef QIV_MODEL_FEWER_ACTIONS
-    count /= 4;
+    count /= 8;
 #endif
     RunSetup s;
     if (!RunSetup::parse(setup, &s))

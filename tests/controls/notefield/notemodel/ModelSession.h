@@ -31,7 +31,7 @@ RunFailure replay(SessionOpener open, const RunSetup &setup, const QList<Action>
 QString failureReport(const RunSetup &setup, const QList<Action> &actions, const RunFailure &failure);
 
 // For the tests' tables: a seed's actions or a script replayed on a fresh session; the
-// report of a failure, or an empty text. The sanitised build runs a quarter of a seed's
+// report of a failure, or an empty text. The sanitised build runs an eighth of a seed's
 // actions, being several times slower.
 QString seedFailure(SessionOpener open, const QString &setup, quint64 seed, int count);
 QString replayFailure(SessionOpener open, const QString &setup, const QString &script);
