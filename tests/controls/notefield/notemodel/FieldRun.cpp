@@ -71,6 +71,13 @@ void FieldRun::begin(const ModelText &loaded)
 
 ModelText FieldRun::fieldText() const { return ModelText::fromText(m_field->storedText()); }
 
+Selection FieldRun::fieldSelection() const
+{
+    const int start = m_field->selStart();
+    const int caret = m_field->caretPosition();
+    return {caret == start ? start + m_field->selLength() : start, caret};
+}
+
 QString FieldRun::apply(const Action &action)
 {
     m_changes = 0;
@@ -157,7 +164,7 @@ QString FieldRun::applyKey(Qt::Key key, Qt::KeyboardModifiers mods)
     case KeyRole::TextStart: m.moveTo(0, shift); break;
     case KeyRole::TextEnd: m.moveTo(t.length(), shift); break;
     case KeyRole::SelectAll: m.selectAll(); break;
-    case KeyRole::Undo: m.undo(fieldText()); break;
+    case KeyRole::Undo: m.undo(fieldText(), fieldSelection()); break;
     case KeyRole::Redo: m.redo(); break;
     case KeyRole::Cut: m.cut(); break;
     case KeyRole::Copy: m.copy(); break;

@@ -74,6 +74,7 @@ private:
     // for an action that edits nothing (a move, a selection, a copy).
     QString checkChangeEvents(const ModelText &before, bool edits) const;
     ModelText fieldText() const;
+    Selection fieldSelection() const;
     int snapped(int position) const;
 
     platform::RichEdit *m_field;

@@ -36,14 +36,11 @@ void doubleClick(QWidget *widget, const QPoint &at)
 
 void FieldRun::recordWordSelection()
 {
-    const int start = m_field->selStart();
-    const int end = start + m_field->selLength();
-    const int caret = m_field->caretPosition();
-    m_word = {caret == start ? end : start, caret};
+    m_word = fieldSelection();
     m_wordRecorded = true;
     if (m_window)
         return;
-    const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), end);
+    const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), m_word.end());
     if (link.selects)
         m_field->setSelection(link.selStart, link.selLength);
 }

@@ -150,28 +150,34 @@ void NoteModel::selectAll()
     m_merge = Merge::Closed;
 }
 
-bool NoteModel::undo(const ModelText &fieldText)
+bool NoteModel::undo(const ModelText &fieldText, const Selection &fieldSel)
 {
     if (m_undo.isEmpty()) {
         idle();
         return false;
     }
-    Step step = m_undo.takeLast();
     // Steps typed one after the other, where the field may have joined them: as many as it
-    // took back.
-    QList<Step> joined;
-    Step candidate = step;
-    while (candidate.maybeMerged && candidate.before != fieldText && !m_undo.isEmpty()) {
-        joined << m_undo.takeLast();
-        const Step &earlier = joined.last();
-        candidate = Step{earlier.before, step.after, earlier.selBefore, step.selAfter, true, earlier.maybeMerged};
+    // took back. The text tells, or where a typed character gave the same text again, the
+    // selection.
+    QList<Step> candidates{m_undo.last()};
+    for (qsizetype k = m_undo.size() - 2; k >= 0 && candidates.last().maybeMerged; --k) {
+        const Step &earlier = m_undo.at(k);
+        const Step &latest = m_undo.last();
+        candidates << Step{earlier.before, latest.after, earlier.selBefore, latest.selAfter, true, earlier.maybeMerged};
     }
-    if (candidate.before == fieldText) {
-        step = candidate;
-    } else {
-        while (!joined.isEmpty())
-            m_undo << joined.takeLast();
-    }
+    qsizetype taken = 0;
+    const auto find = [&](bool withSelection) {
+        for (qsizetype n = 0; n < candidates.size(); ++n)
+            if (candidates.at(n).before == fieldText && (!withSelection || candidates.at(n).selBefore == fieldSel))
+                return n;
+        return qsizetype(-1);
+    };
+    if (const qsizetype n = find(true); n >= 0)
+        taken = n;
+    else if (const qsizetype n = find(false); n >= 0)
+        taken = n;
+    Step step = candidates.at(taken);
+    m_undo.remove(m_undo.size() - 1 - taken, taken + 1);
     step.maybeMerged = false;
     text = step.before;
     sel = step.selBefore;

@@ -41,9 +41,9 @@ public:
     void copy();
     void paste();
     void selectAll();
-    // The field undid a step and now holds fieldText: which steps that were typed one after
-    // the other it took as one is settled here where the rules leave it open.
-    bool undo(const ModelText &fieldText);
+    // The field undid a step and now holds fieldText and fieldSel: which steps that were typed
+    // one after the other it took as one is settled here where the rules leave it open.
+    bool undo(const ModelText &fieldText, const Selection &fieldSel);
     bool redo();
     bool canUndo() const { return !m_undo.isEmpty(); }
     int undoCount() const { return int(m_undo.size()); }
