@@ -29,6 +29,29 @@ bool hasLongRun(QStringView text)
     return false;
 }
 
+bool hasRightToLeft(QStringView text)
+{
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        char32_t u = text.at(i).unicode();
+        // Nothing before the Hebrew block runs right to left.
+        if (u < 0x0590)
+            continue;
+        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
+            u = QChar::surrogateToUcs4(char16_t(u), text.at(++i).unicode());
+        switch (QChar::direction(u)) {
+        case QChar::DirR:
+        case QChar::DirAL:
+        case QChar::DirRLE:
+        case QChar::DirRLO:
+        case QChar::DirRLI:
+            return true;
+        default:
+            break;
+        }
+    }
+    return false;
+}
+
 } // namespace
 
 NoteLayout::NoteLayout(const NoteText &text) : m_text(text) {}
@@ -187,6 +210,7 @@ void NoteLayout::layOut(int line, int pieceIndex)
     ensureMetrics();
     const QStringView text = QStringView(m_text.line(line)).mid(piece.start, piece.length);
     piece.layout = std::make_unique<QTextLayout>(text.toString(), m_font);
+    piece.rightToLeft = hasRightToLeft(text);
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);

@@ -102,6 +102,7 @@ private:
         std::unique_ptr<QTextLayout> layout;
         int rows = 1;          // with word wrap: exact once laid out, else estimated
         qreal width = -1;      // without word wrap: exact once laid out, else estimated; < 0 unknown
+        bool rightToLeft = false; // holds text that runs right to left: a row's x then goes both ways
     };
     struct Box {
         std::vector<Piece> pieces;

@@ -9,6 +9,27 @@
 
 namespace platform {
 
+namespace {
+
+// The last column of a row whose caret x is at most x, for text that runs left to right (the
+// caret's x grows with the column there). Qt's xToCursor is not asked: beside a combining mark
+// that is a glyph of its own it answers the row's end.
+int columnAtOrBefore(const QTextLine &row, qreal x)
+{
+    int low = row.textStart();
+    int high = row.textStart() + row.textLength();
+    while (low < high) {
+        const int middle = low + (high - low + 1) / 2;
+        if (row.cursorToX(middle) <= x)
+            low = middle;
+        else
+            high = middle - 1;
+    }
+    return low;
+}
+
+} // namespace
+
 TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
 {
     const QString &text = m_text.line(row.line);
@@ -24,22 +45,34 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
         layOut(row.line, piece);
         left = pieceX(row.line, piece);
     }
+    x -= left;
     const QTextLine line = textLine(row, piece);
-    const int start = pieceAt(row.line, piece).start;
-    const int rowStart = line.textStart();
-    const int rowEnd = line.textStart() + line.textLength();
-    int column = line.xToCursor(x - left, character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters);
-    column = std::clamp(column, rowStart, rowEnd);
+    const Piece &p = pieceAt(row.line, piece);
+    const int start = p.start;
+    const int rowStart = start + line.textStart();
+    const int rowEnd = rowStart + line.textLength();
+    // Whole characters only: the grapheme at the point, and its edge nearest to the point.
+    int column = 0;
+    if (p.rightToLeft) {
+        const auto mode = character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
+        column = textmoves::graphemeStart(text, std::clamp(start + line.xToCursor(x, mode), rowStart, rowEnd));
+    } else {
+        column = std::max(rowStart, textmoves::graphemeStart(text, start + columnAtOrBefore(line, x)));
+        if (!character && column < rowEnd) {
+            const int next = std::min(rowEnd, textmoves::nextGrapheme(text, column));
+            if (x - line.cursorToX(column - start) > line.cursorToX(next - start) - x)
+                column = next;
+        }
+    }
     if (character) {
         if (column >= rowEnd && rowEnd > rowStart)
-            column = textmoves::previousGrapheme(text, start + rowEnd) - start;
-        return {row.line, start + column};
+            column = std::max(rowStart, textmoves::previousGrapheme(text, rowEnd));
+        return {row.line, column};
     }
     if (column == rowEnd && rowEnd > rowStart && !isLastRowOfLine(row))
-        return {row.line, textmoves::previousGrapheme(text, start + rowEnd)};
-    return {row.line, start + column};
+        return {row.line, std::max(rowStart, textmoves::previousGrapheme(text, rowEnd))};
+    return {row.line, column};
 }
-
 
 TextPos NoteLayout::hitTest(QPoint point)
 {

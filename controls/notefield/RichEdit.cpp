@@ -17,7 +17,10 @@ RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_te
     viewport()->setBackgroundRole(QPalette::Base);
     m_layout.setFont(font());
     m_layout.setViewportSize(viewport()->size());
-    m_text.setChangeListener([this](const TextChange &change) { m_layout.textChanged(change); });
+    m_text.setChangeListener([this](const TextChange &change) {
+        m_layout.textChanged(change);
+        forgetPress();
+    });
 }
 
 RichEdit::~RichEdit() = default;
@@ -34,6 +37,7 @@ void RichEdit::setLines(const QStringList &lines)
 {
     m_text.setLines(lines);
     m_layout.reset();
+    forgetPress();
     m_history.clear();
     m_anchor = m_caret = {};
     m_desiredX = -1;

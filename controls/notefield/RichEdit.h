@@ -153,11 +153,16 @@ private:
     bool isFieldKey(QKeyEvent *event) const;
     void ensureCaretVisible();
     void syncScrollBars();
+    void layOutScrollBars();
     void refresh();
     void restartBlink();
     void copyToSelectionClipboard();
     void afterUndoOrRedo(bool done, const TextSelection &selection);
     void dragScroll(const QPoint &point);
+    // Whether a point is where the last left press was, and forgetting that press once the
+    // text or the view has changed under the pointer.
+    bool atLastPress(QPoint point) const;
+    void forgetPress();
 
     NoteText m_text;
     NoteHistory m_history;
@@ -171,6 +176,7 @@ private:
     int m_desiredX = -1;
     bool m_pendingVisible = false;
     bool m_syncing = false;
+    bool m_layingOutBars = false;
     int m_groupDepth = 0;
     bool m_groupChanged = false;
     bool m_caretShown = true;
@@ -179,6 +185,14 @@ private:
     QPoint m_dragPoint;
     bool m_dragging = false;
     QElapsedTimer m_sinceDoubleClick;
+    // The last left press: its point, the position it put the caret at, the character under it.
+    struct Press {
+        QPoint point;
+        TextPos hit;
+        TextPos under;
+    };
+    Press m_press;
+    QElapsedTimer m_sincePress;
     QPoint m_doubleClickPoint;
 };
 

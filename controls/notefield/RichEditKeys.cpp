@@ -223,6 +223,7 @@ bool RichEdit::focusNextPrevChild(bool)
 void RichEdit::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
+    forgetPress();
     if (isReturn(event)) {
         if (m_wantReturns)
             typeText(QStringLiteral("\n"));

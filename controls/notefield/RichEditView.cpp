@@ -38,12 +38,33 @@ void RichEdit::syncScrollBars()
     h->setValue(m_layout.horizontalValue());
     m_layout.setHorizontalValue(h->value());
     m_syncing = false;
+    layOutScrollBars();
+}
+
+void RichEdit::layOutScrollBars()
+{
+    // Qt shows or hides a scroll bar for a new range only later, from the event loop; until then
+    // the viewport keeps its old size and every place taken from it (the caret kept in view, a
+    // click) is off by the bar. A policy set again lays the bars out at once.
+    const auto outOfStep = [this](QScrollBar *bar, Qt::ScrollBarPolicy policy) {
+        const bool needed = policy == Qt::ScrollBarAlwaysOn
+            || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
+        return needed != bar->isVisibleTo(this);
+    };
+    if (m_layingOutBars || !isVisible()
+        || (!outOfStep(horizontalScrollBar(), horizontalScrollBarPolicy())
+            && !outOfStep(verticalScrollBar(), verticalScrollBarPolicy())))
+        return;
+    m_layingOutBars = true;
+    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    m_layingOutBars = false;
 }
 
 void RichEdit::scrollContentsBy(int, int)
 {
     if (m_syncing)
         return;
+    forgetPress();
     m_layout.setVerticalValue(verticalScrollBar()->value());
     m_layout.setHorizontalValue(horizontalScrollBar()->value());
     syncScrollBars();
@@ -158,6 +179,13 @@ void RichEdit::copyToSelectionClipboard()
         clipboard->setText(selectedText(), QClipboard::Selection);
 }
 
+bool RichEdit::atLastPress(QPoint point) const
+{
+    return m_sincePress.isValid() && (point - m_press.point).manhattanLength() < QApplication::startDragDistance();
+}
+
+void RichEdit::forgetPress() { m_sincePress.invalidate(); }
+
 void RichEdit::mousePressEvent(QMouseEvent *event)
 {
     const QPoint point = event->position().toPoint();
@@ -167,7 +195,12 @@ void RichEdit::mousePressEvent(QMouseEvent *event)
         && (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
     m_sinceDoubleClick.invalidate();
     if (event->button() == Qt::LeftButton) {
-        const TextPos pos = m_layout.hitTest(point);
+        // The presses of a double or triple click act on what the first one found under the
+        // pointer: it may have scrolled the view to show the caret.
+        if (!atLastPress(point) || m_sincePress.elapsed() >= QApplication::doubleClickInterval())
+            m_press = {point, m_layout.hitTest(point), m_layout.characterAt(point)};
+        m_sincePress.start();
+        const TextPos pos = m_press.hit;
         if (third) {
             // The line with its break.
             const TextPos next = pos.line + 1 < m_text.lineCount() ? TextPos{pos.line + 1, 0} : m_text.end();
@@ -189,6 +222,8 @@ void RichEdit::mousePressEvent(QMouseEvent *event)
 
 void RichEdit::dragScroll(const QPoint &point)
 {
+    if (point.y() < 0 || point.y() >= viewport()->height())
+        forgetPress();
     if (point.y() < 0)
         m_layout.scrollBy(-m_layout.rowHeight());
     else if (point.y() >= viewport()->height())
@@ -227,7 +262,8 @@ void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
-    const TextPos at = m_layout.characterAt(event->position().toPoint());
+    const QPoint point = event->position().toPoint();
+    const TextPos at = atLastPress(point) ? m_press.under : m_layout.characterAt(point);
     const auto [first, last] = textmoves::wordAt(m_text.line(at.line), at.column);
     moveCaret({at.line, first}, false);
     moveCaret({at.line, last}, true);

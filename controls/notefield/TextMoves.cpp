@@ -74,6 +74,13 @@ int previousGrapheme(const QString &line, int column)
     return w.start + int(previous);
 }
 
+int graphemeStart(const QString &line, int column)
+{
+    if (column <= 0 || column >= line.size())
+        return std::clamp(column, 0, int(line.size()));
+    return std::min(column, previousGrapheme(line, nextGrapheme(line, column)));
+}
+
 int previousCodePoint(const QString &line, int column)
 {
     if (column <= 0)
@@ -147,19 +154,31 @@ std::pair<int, int> wordAt(const QString &line, int column)
     const int size = int(line.size());
     if (size == 0)
         return {0, 0};
-    // A column behind the line's last character takes that character.
-    const int at = std::clamp(column, 0, size - 1);
+    // A column behind the line's last character takes that character, one inside a character
+    // its start.
+    const int at = column >= size ? previousGrapheme(line, size) : graphemeStart(line, std::max(0, column));
     const QChar c = line.at(at);
     if (!isWordCharacter(c)) {
-        // The run of blanks, or of separators, around the character.
+        // The run of blanks, or of separators, around the character, in whole characters: a
+        // combining mark on a separator goes with it.
         const bool blank = isBlank(c);
         const auto same = [&](int i) { return blank ? isBlank(line.at(i)) : isWordSeparator(line.at(i)); };
         int first = at;
+        while (first > 0) {
+            const int before = same(first - 1) ? first - 1 : graphemeStart(line, first - 1);
+            if (!same(before))
+                break;
+            first = before;
+        }
         int last = at + 1;
-        while (first > 0 && same(first - 1))
-            --first;
-        while (last < size && same(last))
-            ++last;
+        while (last < size) {
+            if (same(last))
+                ++last;
+            else if (graphemeStart(line, last) < last)
+                last = nextGrapheme(line, last);
+            else
+                break;
+        }
         return {first, last};
     }
     const Window w = windowAround(line, at, WordReach);
@@ -172,7 +191,7 @@ std::pair<int, int> wordAt(const QString &line, int column)
     const qsizetype startInWindow = finder.toPreviousBoundary();
     int first = w.start + int(std::max<qsizetype>(0, startInWindow));
     int last = endInWindow < 0 ? w.end : w.start + int(endInWindow);
-    return {std::min(first, at), std::max(last, at + 1)};
+    return {std::min(first, at), std::max(last, nextGrapheme(line, at))};
 }
 
 } // namespace platform::textmoves

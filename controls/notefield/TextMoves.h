@@ -14,6 +14,8 @@ bool isWordSeparator(QChar c);
 // The grapheme boundary after / before a column of a line (the line's end / start at most).
 int nextGrapheme(const QString &line, int column);
 int previousGrapheme(const QString &line, int column);
+// The start of the grapheme that holds a column (the column itself where one begins).
+int graphemeStart(const QString &line, int column);
 // The code point before a column: a surrogate pair counts whole.
 int previousCodePoint(const QString &line, int column);
 

@@ -132,7 +132,7 @@ void TForm1::Calendar1DblClick(QObject *sender)
     if (!target->wantReturns()) {
         // A heading keeps only its first line: the date goes in front of its text, in one edit.
         const QString heading = target->firstLine();
-        target->cursorAt(0).insertText(calendarrules::headingWithDate(heading, line).chopped(heading.size()));
+        target->replaceText(0, 0, calendarrules::headingWithDate(heading, line).chopped(heading.size()));
         return;
     }
     const QString raw = target->storedText();

@@ -102,6 +102,10 @@ void TestTextMoves::wordAt_data()
     QTest::newRow("behind the end") << "eins zwei" << 9 << 5 << 9;
     QTest::newRow("a word of an address") << "siehe www.example.org/x" << 12 << 10 << 17;
     QTest::newRow("empty line") << "" << 0 << 0 << 0;
+    // A word or a run of separators never ends inside a character: an accent stays on its colon.
+    QTest::newRow("separator with an accent") << QStringLiteral("a:\u0301 b") << 1 << 1 << 3;
+    QTest::newRow("on the accent itself") << QStringLiteral("a:\u0301 b") << 2 << 1 << 3;
+    QTest::newRow("word ending in an accent") << QStringLiteral("le\u0301 b") << 0 << 0 << 3;
     const QString far = QString(35000, QLatin1Char('a')) + " www.example.org/x " + QString(35000, QLatin1Char('b'));
     QTest::newRow("far into a long line") << far << 35005 << 35005 << 35012;
 }

@@ -20,6 +20,18 @@ QString upperAscii(QString text)
     return text;
 }
 
+// Characters that take no room: a combining mark with nothing to sit on, a format character. A
+// pointer at the caret's x lies as much on the character after them as on them.
+bool takesNoRoom(const QString &text)
+{
+    for (const QChar c : text) {
+        const QChar::Category category = c.category();
+        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing && category != QChar::Other_Format)
+            return false;
+    }
+    return true;
+}
+
 } // namespace
 
 void doubleClick(QWidget *widget, const QPoint &at)
@@ -183,7 +195,9 @@ QString FieldRun::linkClick()
     if (fieldText() != before)
         return QStringLiteral("a double click changed the text: ") + firstDifference(m_field->storedText(), before.text());
     const QString word = before.between(m_word.start(), m_word.end());
-    if (m_word.start() > caret || m_word.end() < caret || word.contains(QLatin1Char('\n')))
+    const bool besideCaret = (m_word.start() <= caret || takesNoRoom(before.between(caret, m_word.start())))
+        && (m_word.end() >= caret || takesNoRoom(before.between(m_word.end(), caret)));
+    if (!besideCaret || word.contains(QLatin1Char('\n')))
         return QStringLiteral("a double click on the caret at %1 selected %2..%3 (\"%4\")")
             .arg(caret)
             .arg(m_word.start())
