@@ -21,6 +21,9 @@ QString RichEdit::pasteable(const QString &text) const
             if (used > fits)
                 break;
         }
+        // A character of two code units that does not fit whole is left out.
+        if (keep > 0 && keep < plain.size() && plain.at(keep - 1).isHighSurrogate() && plain.at(keep).isLowSurrogate())
+            --keep;
         plain.truncate(keep);
     }
     return plain;

@@ -75,6 +75,10 @@ void TestNoteFieldWindow::replays_data()
                                                << QStringLiteral("t:a%09b");
     QTest::newRow("double click soon after another elsewhere, in a wrapped line")
         << QStringLiteral("start=short200 wrap=1 window=Rich1") << QStringLiteral("dbl set:1280,15 dbl");
+    QTest::newRow("Return after a hit, an empty search between")
+        << QStringLiteral("start=huge wrap=0 window=Rich6") << QStringLiteral("find:62,0,4 find:48,57,9 k:KP+Enter");
+    QTest::newRow("Return after a hit, the caret moved elsewhere") << QStringLiteral("start=huge wrap=0 window=Rich6")
+        << QStringLiteral("set:3279,0 k:S+C+Home k:C+X find:0,1140,3 set:6715,0 k:Return");
 }
 
 void TestNoteFieldWindow::replays()

@@ -83,6 +83,7 @@ private:
     NoteModel m_model;
     ModelText m_loaded;
     QString m_searchText;
+    int m_lastHit = -1; // where the search's last hit starts: the next one follows it
     int m_changes = 0;
     bool m_wordRecorded = false;
     Selection m_word;

@@ -62,7 +62,6 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
     const bool searchGoesOn = m_window->searchHitActive() && roleOf(key, mods) == KeyRole::Return
         && !(mods & Qt::ShiftModifier);
     const ModelText before = m_model.text;
-    const int hitBefore = m_model.sel.start();
     QTest::keyClick(m_field, key, mods);
     // A search that ends its pass saves the site and loads it again: the field then holds the
     // lines of the site file.
@@ -79,13 +78,14 @@ QString FieldRun::applyWindowKey(Qt::Key key, Qt::KeyboardModifiers mods)
     if (!reloaded) {
         // The next hit, behind the last one.
         const QString hit = m_field->selectedText();
-        if (upperAscii(hit) != upperAscii(m_searchText) || m_field->selStart() <= hitBefore)
+        if (upperAscii(hit) != upperAscii(m_searchText) || m_field->selStart() <= m_lastHit)
             return QStringLiteral("Return after a hit at %1 selected \"%2\" at %3 for \"%4\"")
-                .arg(hitBefore)
+                .arg(m_lastHit)
                 .arg(hit.left(40))
                 .arg(m_field->selStart())
                 .arg(m_searchText);
         m_model.setSelection(m_field->selStart(), m_field->selLength());
+        m_lastHit = m_field->selStart();
     } else {
         const QString clipboard = m_model.clipboard;
         m_model.load(expected);
@@ -138,11 +138,13 @@ QString FieldRun::find(int line, int column, int length)
         const QString problem = check();
         return problem.isEmpty() ? caretInView(QStringLiteral("the search's setSelection")) : problem;
     }
-    m_searchText = t.between(start, end);
-    if (m_searchText.isEmpty()) {
+    // Nothing to search for leaves the search box and the last hit as they are.
+    const QString searchText = t.between(start, end);
+    if (searchText.isEmpty()) {
         m_model.idle();
         return check();
     }
+    m_searchText = searchText;
     m_window->search(m_searchText);
     // The first hit of a new pass: the first line that holds the text, a to z in either case.
     const QStringList lines = t.lines();
@@ -150,6 +152,7 @@ QString FieldRun::find(int line, int column, int length)
         const qsizetype at = upperAscii(lines.at(i)).indexOf(upperAscii(m_searchText));
         if (at >= 0) {
             m_model.setSelection(t.position(i, int(at)), int(m_searchText.size()));
+            m_lastHit = m_model.sel.start();
             break;
         }
     }
