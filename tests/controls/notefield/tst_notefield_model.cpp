@@ -102,6 +102,8 @@ void TestNoteFieldModel::replays_data()
                                                          << QStringLiteral("k:S+Right*51 find:138,0,4 dbl");
     QTest::newRow("double click beside a combining mark") << QStringLiteral("start=empty wrap=0")
                                                           << QStringLiteral("t:a%3A%CC%81%20b k:Home k:Right*2 dbl");
+    QTest::newRow("double click at a line start before a character drawn without width")
+        << QStringLiteral("start=empty wrap=0") << QStringLiteral("clip:%0C%11ab k:C+V k:Home dbl");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
         << QStringLiteral("start=empty wrap=0 max=3") << QStringLiteral("clip:ab%F0%9F%98%80 k:C+V");
 }

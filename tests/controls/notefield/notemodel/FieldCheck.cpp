@@ -10,6 +10,14 @@ namespace notemodel {
 
 namespace {
 
+template <typename T>
+QString differs(const char *what, const T &field, const T &model)
+{
+    return QStringLiteral("%1: field %2, model %3").arg(QLatin1String(what)).arg(field).arg(model);
+}
+
+} // namespace
+
 // A piece of text with its breaks, tabs and other invisible characters written out.
 QString shown(const QString &text)
 {
@@ -24,14 +32,6 @@ QString shown(const QString &text)
     }
     return QLatin1Char('"') + out + QLatin1Char('"');
 }
-
-template <typename T>
-QString differs(const char *what, const T &field, const T &model)
-{
-    return QStringLiteral("%1: field %2, model %3").arg(QLatin1String(what)).arg(field).arg(model);
-}
-
-} // namespace
 
 QStringList siteFileLines(const QStringList &lines)
 {

@@ -108,5 +108,7 @@ void doubleClick(QWidget *widget, const QPoint &at);
 
 // A compact description of two texts' first difference.
 QString firstDifference(const QString &field, const QString &model);
+// A piece of text in quotes with its breaks, tabs and other invisible characters written out.
+QString shown(const QString &text);
 
 } // namespace notemodel

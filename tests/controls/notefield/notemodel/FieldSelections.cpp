@@ -20,18 +20,6 @@ QString upperAscii(QString text)
     return text;
 }
 
-// Characters that take no room: a combining mark with nothing to sit on, a format character. A
-// pointer at the caret's x lies as much on the character after them as on them.
-bool takesNoRoom(const QString &text)
-{
-    for (const QChar c : text) {
-        const QChar::Category category = c.category();
-        if (category != QChar::Mark_NonSpacing && category != QChar::Mark_Enclosing && category != QChar::Other_Format)
-            return false;
-    }
-    return true;
-}
-
 } // namespace
 
 void doubleClick(QWidget *widget, const QPoint &at)
@@ -198,14 +186,24 @@ QString FieldRun::linkClick()
     if (fieldText() != before)
         return QStringLiteral("a double click changed the text: ") + firstDifference(m_field->storedText(), before.text());
     const QString word = before.between(m_word.start(), m_word.end());
-    const bool besideCaret = (m_word.start() <= caret || takesNoRoom(before.between(caret, m_word.start())))
-        && (m_word.end() >= caret || takesNoRoom(before.between(m_word.end(), caret)));
+    // Characters drawn without width (a combining mark with nothing to sit on, a control
+    // character) leave the caret's x where the word begins or ends: a pointer there lies as much
+    // on the word.
+    const auto drawnAtCaret = [&](int position) {
+        const LineColumn at = before.at(position);
+        const LineColumn c = before.at(caret);
+        return m_field->layout().caretRect({at.line, at.column}) == m_field->layout().caretRect({c.line, c.column});
+    };
+    const bool besideCaret = (m_word.start() <= caret || drawnAtCaret(m_word.start()))
+        && (m_word.end() >= caret || drawnAtCaret(m_word.end()));
     if (!besideCaret || word.contains(QLatin1Char('\n')))
-        return QStringLiteral("a double click on the caret at %1 selected %2..%3 (\"%4\")")
+        return QStringLiteral("a double click on the caret at %1 selected %2..%3 (%4 of %5 from %6)")
             .arg(caret)
             .arg(m_word.start())
             .arg(m_word.end())
-            .arg(word.left(60));
+            .arg(shown(word.left(60)))
+            .arg(shown(before.between(qMax(0, qMin(caret, m_word.start()) - 4), qMin(before.length(), qMax(caret, m_word.end()) + 4))))
+            .arg(qMax(0, qMin(caret, m_word.start()) - 4));
     m_model.select(m_word);
     const notelinks::FoundLink link = notelinks::findLink(before.lines(), m_word.end());
     if (link.selects)
