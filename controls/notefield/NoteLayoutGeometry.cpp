@@ -140,14 +140,20 @@ void NoteLayout::ensureVisible(TextPos pos)
     }
     if (m_wrap)
         return;
-    const int x = xOf(pos) + Margin;
-    if (x < m_hOffset + Margin)
-        m_hOffset = std::max(0, x - Margin - m_viewport.width() / 4);
-    else if (x >= m_hOffset + m_viewport.width() - Margin)
-        m_hOffset = x - m_viewport.width() + Margin + m_viewport.width() / 4;
-    ensureWidest();
-    m_widest = std::max<qreal>(m_widest, x + m_viewport.width() / 4);
-    prepareView();
+    // The pieces that come into view are measured exactly, which can move the caret's x: once
+    // more then, until it stays.
+    for (int pass = 0; pass < 4; ++pass) {
+        const int x = xOf(pos) + Margin;
+        if (x < m_hOffset + Margin)
+            m_hOffset = std::max(0, x - Margin - m_viewport.width() / 4);
+        else if (x >= m_hOffset + m_viewport.width() - Margin)
+            m_hOffset = x - m_viewport.width() + Margin + m_viewport.width() / 4;
+        ensureWidest();
+        m_widest = std::max<qreal>(m_widest, x + m_viewport.width() / 4);
+        prepareView();
+        if (xOf(pos) + Margin == x)
+            break;
+    }
 }
 
 } // namespace platform

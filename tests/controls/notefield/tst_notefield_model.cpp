@@ -104,6 +104,13 @@ void TestNoteFieldModel::replays_data()
                                                           << QStringLiteral("t:a%3A%CC%81%20b k:Home k:Right*2 dbl");
     QTest::newRow("double click at a line start before a character drawn without width")
         << QStringLiteral("start=empty wrap=0") << QStringLiteral("clip:%0C%11ab k:C+V k:Home dbl");
+    // A line of 24,576 characters with tabs, made by pasting it onto itself twelve times: the
+    // pieces that come into view are measured only then and move the caret's x.
+    QString doubled = QStringLiteral("clip:ab%09ab%09 k:C+V");
+    for (int i = 0; i < 12; ++i)
+        doubled += QStringLiteral(" k:C+A k:C+C k:C+End k:C+V");
+    QTest::newRow("caret far into a long line with tabs, no wrap") << QStringLiteral("start=empty wrap=0")
+                                                                << doubled + QStringLiteral(" set:20000,0");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
         << QStringLiteral("start=empty wrap=0 max=3") << QStringLiteral("clip:ab%F0%9F%98%80 k:C+V");
 }
