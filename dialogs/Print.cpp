@@ -98,10 +98,12 @@ bool TPrintForm::loadMemo()
     }
     const QColor colour = content.color.isValid() ? content.color : Preview->palette().color(QPalette::Text);
     Preview->clearAll(content.fontFace, content.pixelSize, colour);
-    // The lines as the file holds them: a text that ends with a break keeps it.
-    platform::NoteText text;
-    text.setText(content.lines.join(QLatin1Char('\n')));
-    Preview->setLines(text.lines());
+    // The field's lines as the file holds them, taken over without a copy; an empty last line is
+    // the break at the text's end, which a field's lines do not count.
+    QStringList lines = std::move(content.lines);
+    if (!lines.isEmpty() && lines.last().isEmpty())
+        lines.removeLast();
+    Preview->setLines(lines);
     return true;
 }
 
