@@ -1,5 +1,6 @@
 #include "FileCopy.h"
 
+#include "FileErrorText.h"
 #include "TemporaryFiles.h"
 #include "WholeFile.h"
 
@@ -43,20 +44,20 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
     }
     struct stat from {};
     if (::stat(QFile::encodeName(source).constData(), &from) != 0)
-        return fail(qt_error_string(errno));
+        return fail(fileErrorText(errno));
 
     Staged staged;
     staged.target = tempfiles::followLinks(QFile::encodeName(target));
     struct stat old {};
     const bool exists = ::stat(staged.target.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return fail(qt_error_string(errno));
+        return fail(fileErrorText(errno));
     if (exists && !S_ISREG(old.st_mode))
-        return fail(QStringLiteral("Not a regular file"));
+        return fail(notRegularFileText());
 
     int code = tempfiles::create(staged.target, &staged.temp);
     if (code != 0)
-        return fail(qt_error_string(code));
+        return fail(fileErrorText(code));
     auto discardWith = [&](const QString &why) {
         tempfiles::discard(&staged.temp);
         return fail(why);
@@ -69,19 +70,19 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
         },
         &error);
     if (read != ReadStatus::Ok)
-        return discardWith(error.isEmpty() ? QStringLiteral("file not found") : error);
+        return discardWith(error);
     if (code != 0)
-        return discardWith(qt_error_string(code));
+        return discardWith(fileErrorText(code));
     // The copy takes the source's attributes along, the read-only one included, and keeps
     // the owner of the file it replaces where allowed.
     if (::fchmod(staged.temp.fd, from.st_mode & 07777) != 0)
-        return discardWith(qt_error_string(errno));
+        return discardWith(fileErrorText(errno));
     if (exists && (old.st_uid != ::geteuid() || old.st_gid != ::getegid()))
         (void)::fchown(staged.temp.fd, old.st_uid, old.st_gid);
     if (::fsync(staged.temp.fd) != 0)
-        return discardWith(qt_error_string(errno));
+        return discardWith(fileErrorText(errno));
     if ((code = tempfiles::finish(&staged.temp)) != 0)
-        return discardWith(qt_error_string(code));
+        return discardWith(fileErrorText(code));
     m_staged.push_back(std::move(staged));
     result.status = CopyStatus::Copied;
     return result;
@@ -91,7 +92,7 @@ bool StagedCopies::commit(QString *error, QString *failedTarget)
 {
     auto fail = [&](const QByteArray &target, int code) {
         if (error)
-            *error = qt_error_string(code);
+            *error = fileErrorText(code);
         if (failedTarget)
             *failedTarget = QFile::decodeName(target);
         discard();

@@ -1,6 +1,6 @@
 #include "WholeFile.h"
-#include "FileErrorText.h"
 
+#include "FileErrorText.h"
 #include "TemporaryFiles.h"
 
 #include <QFile>
@@ -20,10 +20,6 @@ std::function<bool(const QString &)> &writeFailure()
     return hook;
 }
 
-QString systemError(int code) { return fileErrorText(code); }
-
-QString notRegularText() { return notRegularFileText(); }
-
 // Opens for reading without blocking; -1 with the status and reason for anything that is not
 // a regular file that can be opened.
 int openRegular(const QString &path, ReadStatus *status, QString *error)
@@ -39,11 +35,11 @@ int openRegular(const QString &path, ReadStatus *status, QString *error)
     if (::stat(name.constData(), &info) != 0) {
         const int code = errno;
         return refuse(code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
-                      systemError(code));
+                      fileErrorText(code));
     }
     // A FIFO, a device or a folder is never opened: opening some of them has effects or blocks.
     if (!S_ISREG(info.st_mode))
-        return refuse(ReadStatus::Unreadable, notRegularText());
+        return refuse(ReadStatus::Unreadable, notRegularFileText());
     int fd;
     do {
         fd = ::open(name.constData(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY);
@@ -51,12 +47,12 @@ int openRegular(const QString &path, ReadStatus *status, QString *error)
     if (fd < 0) {
         const int code = errno;
         return refuse(code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
-                      systemError(code));
+                      fileErrorText(code));
     }
     // What was opened may not be what was looked at a moment before.
     if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
         ::close(fd);
-        return refuse(ReadStatus::Unreadable, notRegularText());
+        return refuse(ReadStatus::Unreadable, notRegularFileText());
     }
     const int flags = ::fcntl(fd, F_GETFL);
     if (flags >= 0)
@@ -75,7 +71,7 @@ qsizetype readInto(int fd, char *into, qsizetype size, QString *error)
             if (errno == EINTR)
                 continue;
             if (error)
-                *error = systemError(errno);
+                *error = fileErrorText(errno);
             return -1;
         }
         if (n == 0)
@@ -177,7 +173,7 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
     if (::fstat(file.handle(), &info) != 0 || info.st_dev != checked.st_dev || info.st_ino != checked.st_ino) {
         file.close();
         if (error)
-            *error = notRegularText();
+            *error = notRegularFileText();
         return false;
     }
     return true;
@@ -205,19 +201,19 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
     struct stat old {};
     const bool exists = ::stat(target.constData(), &old) == 0;
     if (!exists && errno != ENOENT)
-        return fail(systemError(errno));
+        return fail(fileErrorText(errno));
     if (exists && !S_ISREG(old.st_mode))
-        return fail(notRegularText());
+        return fail(notRegularFileText());
     if (exists && ::access(target.constData(), W_OK) != 0)
-        return fail(systemError(errno));
+        return fail(fileErrorText(errno));
 
     tempfiles::Temporary temp;
     int code = tempfiles::create(target, &temp);
     if (code != 0)
-        return fail(systemError(code));
+        return fail(fileErrorText(code));
     auto discard = [&](int why) {
         tempfiles::discard(&temp);
-        return fail(systemError(why));
+        return fail(fileErrorText(why));
     };
     if (exists) {
         // The new file takes the old one's place with its permission bits (and, where
@@ -235,7 +231,7 @@ bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error
         return discard(code);
     // The rename itself reaches the disk only with the folder.
     if ((code = tempfiles::syncFolderOf(target)) != 0)
-        return fail(systemError(code));
+        return fail(fileErrorText(code));
     return true;
 }
 
