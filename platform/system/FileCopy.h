@@ -6,6 +6,8 @@
 
 namespace platform {
 
+struct Replacement;
+
 enum class CopyStatus { Copied, SourceMissing, Failed };
 
 struct CopyResult {
@@ -41,8 +43,7 @@ public:
     void discard();
 
 private:
-    struct Staged;
-    std::vector<Staged> m_staged;
+    std::vector<Replacement> m_staged;
     int m_replaced = 0;
 };
 

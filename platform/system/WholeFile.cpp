@@ -1,7 +1,7 @@
 #include "WholeFile.h"
 
 #include "FileErrorText.h"
-#include "TemporaryFiles.h"
+#include "FileReplacement.h"
 
 #include <QFile>
 
@@ -13,12 +13,6 @@
 namespace platform {
 
 namespace {
-
-std::function<bool(const QString &)> &writeFailure()
-{
-    static std::function<bool(const QString &)> hook;
-    return hook;
-}
 
 // Opens for reading without blocking; -1 with the status and reason for anything that is not
 // a regular file that can be opened.
@@ -187,60 +181,18 @@ bool fileHolds(const QString &path, const QByteArray &bytes)
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
 {
-    auto fail = [error](const QString &why) {
-        if (error)
-            *error = why;
+    Replacement replacement;
+    if (!beginReplacement(path, true, &replacement, error)
+        || !writeReplacement(&replacement, bytes.constData(), bytes.size(), error)
+        || !sealReplacement(&replacement, std::nullopt, error) || !renameReplacement(&replacement, error))
         return false;
-    };
-    if (writeRefusedForTest(path))
-        return fail(QStringLiteral("write refused by test"));
-    if (path.isEmpty())
-        return fail(QStringLiteral("Kein Dateiname angegeben."));
-
-    const QByteArray target = tempfiles::followLinks(QFile::encodeName(path));
-    struct stat old {};
-    const bool exists = ::stat(target.constData(), &old) == 0;
-    if (!exists && errno != ENOENT)
-        return fail(fileErrorText(errno));
-    if (exists && !S_ISREG(old.st_mode))
-        return fail(notRegularFileText());
-    if (exists && ::access(target.constData(), W_OK) != 0)
-        return fail(fileErrorText(errno));
-
-    tempfiles::Temporary temp;
-    int code = tempfiles::create(target, &temp);
-    if (code != 0)
-        return fail(fileErrorText(code));
-    auto discard = [&](int why) {
-        tempfiles::discard(&temp);
-        return fail(fileErrorText(why));
-    };
-    if (exists) {
-        // The new file takes the old one's place with its permission bits (and, where
-        // allowed, its owner).
-        if (::fchmod(temp.fd, old.st_mode & 07777) != 0)
-            return discard(errno);
-        if (old.st_uid != ::geteuid() || old.st_gid != ::getegid())
-            (void)::fchown(temp.fd, old.st_uid, old.st_gid);
+    if (const int code = tempfiles::syncFolderOf(replacement.target)) {
+        if (error)
+            *error = fileErrorText(code);
+        return false;
     }
-    if ((code = tempfiles::write(&temp, bytes.constData(), bytes.size())) != 0)
-        return discard(code);
-    if (::fsync(temp.fd) != 0)
-        return discard(errno);
-    if ((code = tempfiles::finish(&temp)) != 0 || (code = tempfiles::renameOver(&temp, target)) != 0)
-        return discard(code);
-    // The rename itself reaches the disk only with the folder.
-    if ((code = tempfiles::syncFolderOf(target)) != 0)
-        return fail(fileErrorText(code));
     return true;
 }
-
-void setWriteFailureForTest(std::function<bool(const QString &path)> fails)
-{
-    writeFailure() = std::move(fails);
-}
-
-bool writeRefusedForTest(const QString &path) { return writeFailure() && writeFailure()(path); }
 
 void setStaleTemporaryReport(std::function<void(const QString &path)> report)
 {

@@ -53,7 +53,5 @@ void setStaleTemporaryReport(std::function<void(const QString &path)> report);
 
 // Tests make chosen writes fail (as root, permission bits would not stop them).
 void setWriteFailureForTest(std::function<bool(const QString &path)> fails);
-// Whether the test hook refuses a write of this file.
-bool writeRefusedForTest(const QString &path);
 
 } // namespace platform
