@@ -7,8 +7,6 @@
 #include <QFile>
 #include <QSet>
 
-#include <cerrno>
-
 namespace platform {
 
 StagedCopies::StagedCopies() = default;
@@ -24,7 +22,8 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
     };
     // The source is looked at before anything is made: only a regular file is copied.
     QString error;
-    switch (regularFileStatus(source, &error)) {
+    mode_t permissions = 0;
+    switch (regularFileStatus(source, &error, &permissions)) {
     case ReadStatus::Missing:
         result.status = CopyStatus::SourceMissing;
         return result;
@@ -33,10 +32,6 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
     case ReadStatus::Ok:
         break;
     }
-    struct stat from {};
-    if (::stat(QFile::encodeName(source).constData(), &from) != 0)
-        return fail(fileErrorText(errno));
-
     Replacement staged;
     if (!beginReplacement(target, false, &staged, &error))
         return fail(error);
@@ -53,7 +48,7 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
         return fail(error);
     }
     // The copy takes the source's attributes along, the read-only one included.
-    if (!written || !sealReplacement(&staged, from.st_mode, &error))
+    if (!written || !sealReplacement(&staged, permissions, &error))
         return fail(error);
     m_staged.push_back(std::move(staged));
     result.status = CopyStatus::Copied;

@@ -15,8 +15,8 @@ namespace platform {
 namespace {
 
 // Opens for reading without blocking; -1 with the status and reason for anything that is not
-// a regular file that can be opened.
-int openRegular(const QString &path, ReadStatus *status, QString *error)
+// a regular file that can be opened. info gets what the opened file is.
+int openRegular(const QString &path, ReadStatus *status, QString *error, struct stat *info)
 {
     const QByteArray name = QFile::encodeName(path);
     auto refuse = [&](ReadStatus s, const QString &why) {
@@ -25,14 +25,13 @@ int openRegular(const QString &path, ReadStatus *status, QString *error)
             *error = why;
         return -1;
     };
-    struct stat info {};
-    if (::stat(name.constData(), &info) != 0) {
+    if (::stat(name.constData(), info) != 0) {
         const int code = errno;
         return refuse(code == ENOENT || code == ENOTDIR ? ReadStatus::Missing : ReadStatus::Unreadable,
                       fileErrorText(code));
     }
     // A FIFO, a device or a folder is never opened: opening some of them has effects or blocks.
-    if (!S_ISREG(info.st_mode))
+    if (!S_ISREG(info->st_mode))
         return refuse(ReadStatus::Unreadable, notRegularFileText());
     int fd;
     do {
@@ -44,7 +43,7 @@ int openRegular(const QString &path, ReadStatus *status, QString *error)
                       fileErrorText(code));
     }
     // What was opened may not be what was looked at a moment before.
-    if (::fstat(fd, &info) != 0 || !S_ISREG(info.st_mode)) {
+    if (::fstat(fd, info) != 0 || !S_ISREG(info->st_mode)) {
         ::close(fd);
         return refuse(ReadStatus::Unreadable, notRegularFileText());
     }
@@ -75,22 +74,17 @@ qsizetype readInto(int fd, char *into, qsizetype size, QString *error)
     return filled;
 }
 
-qsizetype sizeOf(int fd)
-{
-    struct stat info {};
-    return ::fstat(fd, &info) == 0 ? qsizetype(info.st_size) : 0;
-}
-
 } // namespace
 
 BytesRead readFileBytes(const QString &path)
 {
     BytesRead result;
-    const int fd = openRegular(path, &result.status, &result.error);
+    struct stat info {};
+    const int fd = openRegular(path, &result.status, &result.error, &info);
     if (fd < 0)
         return result;
     // Straight into the result; a file that grows while it is read gets more room.
-    QByteArray bytes(sizeOf(fd) + 1, Qt::Uninitialized);
+    QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         const qsizetype n = readInto(fd, bytes.data() + filled, bytes.size() - filled, &result.error);
@@ -114,10 +108,11 @@ ReadStatus readFilePieces(const QString &path, const std::function<bool(const ch
                           QString *error, qsizetype *sizeHint)
 {
     ReadStatus status = ReadStatus::Missing;
-    const int fd = openRegular(path, &status, error);
+    struct stat info {};
+    const int fd = openRegular(path, &status, error, &info);
     if (fd < 0)
         return status;
-    const qsizetype size = sizeOf(fd);
+    const qsizetype size = info.st_size;
     if (sizeHint)
         *sizeHint = size;
     // A small file gets a buffer of its own size; a piece that is not full is the last.
@@ -136,25 +131,28 @@ ReadStatus readFilePieces(const QString &path, const std::function<bool(const ch
     return ReadStatus::Ok;
 }
 
-ReadStatus regularFileStatus(const QString &path, QString *error)
+ReadStatus regularFileStatus(const QString &path, QString *error, mode_t *permissions)
 {
     ReadStatus status = ReadStatus::Missing;
-    const int fd = openRegular(path, &status, error);
-    if (fd >= 0)
-        ::close(fd);
+    struct stat info {};
+    const int fd = openRegular(path, &status, error, &info);
+    if (fd < 0)
+        return status;
+    ::close(fd);
+    if (permissions)
+        *permissions = info.st_mode & 07777;
     return status;
 }
 
 bool openRegularFile(QFile &file, const QString &path, QString *error)
 {
     ReadStatus status = ReadStatus::Missing;
-    const int fd = openRegular(path, &status, error);
+    struct stat checked {};
+    const int fd = openRegular(path, &status, error, &checked);
     if (fd < 0)
         return false;
     // Opened again by name, so that the file keeps its name for messages; it must be the
     // very file that was looked at.
-    struct stat checked {};
-    ::fstat(fd, &checked);
     file.setFileName(path);
     const bool opened = file.open(QIODevice::ReadOnly);
     ::close(fd);

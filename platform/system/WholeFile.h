@@ -7,6 +7,7 @@
 #include <QByteArray>
 #include <QString>
 #include <functional>
+#include <sys/types.h>
 
 class QFile;
 
@@ -31,8 +32,8 @@ ReadStatus readFilePieces(const QString &path, const std::function<bool(const ch
                           QString *error = nullptr, qsizetype *sizeHint = nullptr);
 
 // Whether the file could be read, without reading it: opens it without blocking and looks at
-// what was opened.
-ReadStatus regularFileStatus(const QString &path, QString *error = nullptr);
+// what was opened; permissions, when given, gets that file's permission bits.
+ReadStatus regularFileStatus(const QString &path, QString *error = nullptr, mode_t *permissions = nullptr);
 
 // Opens a regular file for reading through `file` (for readers that stream), after looking at
 // it without blocking; false, with the reason, for a missing file or anything that is not a
