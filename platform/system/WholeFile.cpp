@@ -6,6 +6,7 @@
 #include <QFile>
 
 #include <cerrno>
+#include <cstring>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -173,8 +174,16 @@ bool openRegularFile(QFile &file, const QString &path, QString *error)
 
 bool fileHolds(const QString &path, const QByteArray &bytes)
 {
-    const BytesRead held = readFileBytes(path);
-    return held.status == ReadStatus::Ok && held.bytes == bytes;
+    // Compared piece by piece: the file is never held whole beside the bytes, and the reading
+    // stops at the first piece that differs.
+    qsizetype at = 0;
+    bool same = true;
+    const ReadStatus status = readFilePieces(path, [&](const char *piece, qsizetype n) {
+        same = n <= bytes.size() - at && std::memcmp(bytes.constData() + at, piece, size_t(n)) == 0;
+        at += n;
+        return same;
+    });
+    return status == ReadStatus::Ok && same && at == bytes.size();
 }
 
 bool writeFileBytes(const QString &path, const QByteArray &bytes, QString *error)
