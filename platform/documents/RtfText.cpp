@@ -41,9 +41,9 @@ void appendEscaped(QByteArray &out, const QString &text, bool inText = true)
             out += "\\line ";
         } else {
             // A ";" as an escape too, so that it never ends a name in the font table.
-            const QByteArray ansi = encodeAnsi(QString(s[i]));
-            if (ansi.size() == 1 && (ansi[0] != '?' || u == '?'))
-                out += "\\'" + QByteArray::number(uchar(ansi[0]), 16).rightJustified(2, '0');
+            const int ansi = ansiByte(u);
+            if (ansi >= 0)
+                out += "\\'" + QByteArray::number(ansi, 16).rightJustified(2, '0');
             else // UTF-16 units, signed as the format has them, each with a "?" for old readers
                 out += "\\u" + QByteArray::number(int(qint16(u))) + '?';
         }

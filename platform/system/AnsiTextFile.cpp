@@ -63,19 +63,22 @@ struct CodePage {
         return false;
     }
 
+    int byteOf(char16_t c) const
+    {
+        if (c < 0x80 || (c >= 0xA0 && c < 0x100))
+            return c;
+        const auto it = high.constFind(c);
+        return it != high.constEnd() ? it.value() : -1;
+    }
+
     void encodeInto(QByteArray &out, const QString &text) const
     {
         const QChar *s = text.constData();
         const qsizetype n = text.size();
         for (qsizetype i = 0; i < n; ++i) {
-            const char16_t c = s[i].unicode();
-            if (c < 0x80 || (c >= 0xA0 && c < 0x100)) {
-                out.append(char(c));
-                continue;
-            }
-            const auto it = high.constFind(c);
-            if (it != high.constEnd()) {
-                out.append(char(it.value()));
+            const int byte = byteOf(s[i].unicode());
+            if (byte >= 0) {
+                out.append(char(byte));
                 continue;
             }
             // One character outside the code page gives one "?".
@@ -98,6 +101,8 @@ QString decodeAnsi(const QByteArray &bytes)
 {
     return codePage().decode(bytes.constData(), bytes.size());
 }
+
+int ansiByte(char16_t c) { return codePage().byteOf(c); }
 
 QByteArray encodeAnsi(const QString &text)
 {

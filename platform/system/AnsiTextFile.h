@@ -32,6 +32,8 @@ bool writeAnsiLinesIfChanged(const QString &path, const QStringList &lines, QStr
 // characters outside the code page are written as "?".
 QString decodeAnsi(const QByteArray &bytes);
 QByteArray encodeAnsi(const QString &text);
+// The byte of one UTF-16 unit, or -1 for a unit outside the code page.
+int ansiByte(char16_t c);
 
 QStringList splitLines(const QString &text);
 QByteArray joinLinesCrLf(const QStringList &lines);
