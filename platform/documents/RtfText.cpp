@@ -2,10 +2,7 @@
 #include "RtfText.h"
 
 #include "AnsiTextFile.h"
-#include "FileErrorText.h"
 #include "RtfUnits.h"
-
-#include <cerrno>
 
 namespace platform {
 
@@ -115,7 +112,7 @@ bool readRtfFile(const QString &path, RtfContent *content, QString *error)
     const BytesRead read = readFileBytes(path);
     if (read.status != ReadStatus::Ok) {
         if (error)
-            *error = read.error.isEmpty() ? fileErrorText(ENOENT) : read.error;
+            *error = read.error;
         return false;
     }
     // Line ends carry no meaning inside the format: the text is read whole.
