@@ -4,49 +4,21 @@
 
 #include "AnsiTextFile.h"
 #include "RtfUnits.h"
+#include "RtfWords.h"
 
 #include <QHash>
 #include <climits>
-#include <array>
 #include <vector>
 
 namespace platform {
 
 namespace {
 
-enum class Destination : quint8 { Text, FontTable, ColourTable, Skip };
-
-struct GroupState {
-    Destination destination = Destination::Text;
-    bool bold = false;
-    bool italic = false;
-    bool underline = false;
-    bool strike = false;
-    int halfPoints = 0;
-    int font = -1;
-    int colour = 0;
-    int unicodeSkip = 1;
-};
+using namespace rtfwords;
 
 // Groups nested deeper than this are skipped whole: no writer nests so deep, and the stack of
 // states stays small whatever the input.
 constexpr qsizetype MaxDepth = 1000;
-
-// Groups whose content is never text of the document.
-bool skippedDestination(QLatin1String word)
-{
-    static const char *const words[] = {
-        "stylesheet", "info",     "pict",        "header",   "footer",   "headerl",
-        "headerr",    "footerl",  "footerr",     "footnote", "object",   "listtable",
-        "listoverridetable",      "rsidtbl",     "generator", "filetbl", "revtbl",
-        "fldinst",    "themedata", "colorschememapping",    "latentstyles", "datastore",
-        "xmlnstbl",   "pgdsctbl"};
-    for (const char *w : words) {
-        if (word == QLatin1String(w))
-            return true;
-    }
-    return false;
-}
 
 bool isAsciiLetter(char u) { return (u >= 'a' && u <= 'z') || (u >= 'A' && u <= 'Z'); }
 
@@ -54,33 +26,6 @@ bool isDigit(char c) { return c >= '0' && c <= '9'; }
 
 // Bytes that end a run of plain text.
 bool endsText(char c) { return c == '\\' || c == '{' || c == '}' || c == '\r' || c == '\n'; }
-
-int hexValue(char u)
-{
-    if (u >= '0' && u <= '9')
-        return u - '0';
-    if (u >= 'a' && u <= 'f')
-        return u - 'a' + 10;
-    if (u >= 'A' && u <= 'F')
-        return u - 'A' + 10;
-    return -1;
-}
-
-// The characters of the code page's 256 bytes, for hex escapes.
-const std::array<QChar, 256> &codePageCharacters()
-{
-    static const std::array<QChar, 256> table = [] {
-        QByteArray bytes(256, Qt::Uninitialized);
-        for (int i = 0; i < 256; ++i)
-            bytes[i] = char(i);
-        const QString text = decodeAnsi(bytes);
-        std::array<QChar, 256> t{};
-        for (int i = 0; i < 256; ++i)
-            t[size_t(i)] = text.at(i);
-        return t;
-    }();
-    return table;
-}
 
 class Reader {
 public:
@@ -333,7 +278,7 @@ private:
         } else if (word == QLatin1String("deff")) {
             m_defaultFont = number;
         } else {
-            characterWord(word, hasNumber, number);
+            applyFormatWord(s, word, hasNumber, number);
         }
     }
 
@@ -347,56 +292,12 @@ private:
             m_skipChars = state().unicodeSkip;
         } else if (word == QLatin1String("uc")) {
             state().unicodeSkip = qMax(0, number);
+        } else if (const char16_t c = specialCharacter(word)) {
+            text(QChar(c));
         } else {
-            return specialCharacter(word);
+            return false;
         }
         return true;
-    }
-
-    bool specialCharacter(QLatin1String word)
-    {
-        static const struct {
-            const char *word;
-            char16_t character;
-        } specials[] = {{"emdash", 0x2014}, {"endash", 0x2013},   {"lquote", 0x2018}, {"rquote", 0x2019},
-                        {"ldblquote", 0x201C}, {"rdblquote", 0x201D}, {"bullet", 0x2022}};
-        for (const auto &special : specials) {
-            if (word == QLatin1String(special.word)) {
-                text(QChar(special.character));
-                return true;
-            }
-        }
-        return false;
-    }
-
-    void characterWord(QLatin1String word, bool hasNumber, int number)
-    {
-        GroupState &s = state();
-        const bool on = !hasNumber || number != 0;
-        if (word == QLatin1String("plain")) {
-            const GroupState fresh;
-            s.bold = s.italic = s.underline = s.strike = false;
-            s.halfPoints = fresh.halfPoints;
-            s.font = fresh.font;
-            s.colour = fresh.colour;
-        } else if (word == QLatin1String("b")) {
-            s.bold = on;
-        } else if (word == QLatin1String("i")) {
-            s.italic = on;
-        } else if (word == QLatin1String("ul")) {
-            s.underline = on;
-        } else if (word == QLatin1String("ulnone")) {
-            s.underline = false;
-        } else if (word == QLatin1String("strike")) {
-            s.strike = on;
-        } else if (word == QLatin1String("fs") && hasNumber) {
-            s.halfPoints = number;
-        } else if (word == QLatin1String("f") && hasNumber) {
-            s.font = number;
-        } else if (word == QLatin1String("cf") && hasNumber) {
-            s.colour = number;
-        }
-        // Words this reader does not know change nothing.
     }
 
     const QByteArray &m_rtf;
