@@ -37,9 +37,14 @@ public:
         const qsizetype n = m_rtf.size();
         while (m_pos < n) {
             const char c = m_rtf[m_pos];
-            if (m_deeper == 0 && !endsText(c) && m_skipChars == 0 && state().destination == Destination::Text) {
-                textRun();
-                continue;
+            // Plain bytes come in runs: taken into the text whole, or passed over whole in a
+            // skipped group (a picture's data, say).
+            if (m_deeper == 0 && !endsText(c) && m_skipChars == 0) {
+                const Destination destination = state().destination;
+                if (destination == Destination::Text || destination == Destination::Skip) {
+                    plainRun(destination == Destination::Text);
+                    continue;
+                }
             }
             ++m_pos;
             if (m_deeper > 0) {
@@ -64,13 +69,16 @@ public:
 private:
     GroupState &state() { return m_stack.back(); }
 
-    // Text up to the next byte that means more than itself, decoded in one piece.
-    void textRun()
+    // The bytes up to the next one that means more than itself: text decoded in one piece, or
+    // nothing in a skipped group.
+    void plainRun(bool isText)
     {
         const qsizetype start = m_pos;
         const qsizetype n = m_rtf.size();
         while (m_pos < n && !endsText(m_rtf[m_pos]))
             ++m_pos;
+        if (!isText)
+            return;
         takeFormat();
         const QString run = decodeAnsi(QByteArray::fromRawData(m_rtf.constData() + start, m_pos - start));
         if (m_line.isEmpty())
