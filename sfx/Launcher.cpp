@@ -99,12 +99,13 @@ ArchivePlan checkedPlan(QFile &archive)
     }
     bool bringsInstaller = false;
     for (const PlannedMember &member : plan.members) {
+        const QString name = memberFileName(member);
         // Characters above 0x7F take two or three bytes here, so a name that fits the
         // header may still not fit a folder entry.
-        if (QFile::encodeName(memberFileName(member)).size() > NAME_MAX)
+        if (QFile::encodeName(name).size() > NAME_MAX)
             refuseArchive(archive, QStringLiteral("the member name %1 is too long for a file name")
-                       .arg(memberFileName(member).left(40) + QStringLiteral("...")));
-        bringsInstaller = bringsInstaller || memberFileName(member) == SetupProgram;
+                       .arg(name.left(40) + QStringLiteral("...")));
+        bringsInstaller = bringsInstaller || name == SetupProgram;
     }
     // Only an installer that this archive brings is run, never one that an earlier run left.
     if (!bringsInstaller)
