@@ -160,7 +160,6 @@ void TForm1::buildDesign()
     Calendar1->setLocale(QLocale(QLocale::German, QLocale::Germany));
     Calendar1->setFont(pixelFont(st.FieldFontName, 11));
     fillColour(Calendar1, QColor(0xD5, 0xD5, 0xD5));
-    // The buttons carry fonts of their own, so that the scaling shrinks their captions with them.
     // The buttons carry fonts of their own, so that the scaling shrinks their captions with them;
     // the narrow arrow buttons a smaller one, which still fits them at the smallest step.
     auto button = [&](const QString &name, const QString &caption, const QRect &rect, const QFont &font) {
