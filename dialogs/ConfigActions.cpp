@@ -15,7 +15,6 @@
 
 #include <QCheckBox>
 #include <QDir>
-#include <QGroupBox>
 #include <QImage>
 #include <QLabel>
 #include <QMouseEvent>
@@ -47,12 +46,10 @@ public:
     QString recoveredText() const override { return configUnit().RecoveredText; }
     void showBackupLabels(const QString &backupLine, const QString &pathLine) override
     {
-        const int groupWidth = m_form.control<QGroupBox>(QStringLiteral("GroupBackup"))->width();
         for (const auto &[name, text] : {std::pair{"lblBackup", backupLine}, std::pair{"lblBackupPath", pathLine}}) {
             QLabel *label = m_form.control<QLabel>(QLatin1String(name));
             label->setText(text);
-            label->resize(groupWidth - label->x() - 5, label->height());
-            showCutTextInTip(label);
+            reachGroupEdge(label, 5);
         }
     }
     void setLastBackupTime(const QString &time) override { configUnit().values.lastBackupTime = time; }
@@ -213,8 +210,7 @@ void TConfigForm::SetBackupPathClick()
     if (unit.values.backupDir + QLatin1Char('/') == unit.ProgramDir)
         unit.values.backupDir = unit.ProgramDir + QStringLiteral("Backup");
     lblSetBackup->setText(unit.values.backupDir);
-    lblSetBackup->resize(GroupBackup->width() - lblSetBackup->x(), lblSetBackup->height());
-    showCutTextInTip(lblSetBackup);
+    reachGroupEdge(lblSetBackup, 0);
 }
 
 void TConfigForm::SelectSkinClick()

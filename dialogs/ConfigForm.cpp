@@ -77,6 +77,12 @@ void showCutTextInTip(QLabel *label)
         label->setToolTip(hint.isEmpty() ? label->text() : hint + QLatin1Char('\n') + label->text());
 }
 
+void reachGroupEdge(QLabel *label, int gap)
+{
+    label->resize(label->parentWidget()->width() - label->x() - gap, label->height());
+    showCutTextInTip(label);
+}
+
 void TConfigForm::fitTexts()
 {
     for (QWidget *w : findChildren<QWidget *>()) {
@@ -192,10 +198,8 @@ void TConfigForm::buildBackupPage(QWidget *page)
 
 void TConfigForm::fitBackupLabels()
 {
-    for (QLabel *l : {lblSetBackup, lblBackup, lblBackupPath}) {
-        l->resize(GroupBackup->width() - l->x() - 5, l->height());
-        showCutTextInTip(l);
-    }
+    for (QLabel *l : {lblSetBackup, lblBackup, lblBackupPath})
+        reachGroupEdge(l, 5);
 }
 
 void TConfigForm::buildExtraPage(QWidget *page)

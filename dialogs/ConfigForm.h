@@ -57,6 +57,8 @@ inline constexpr char Hint[] = "hint";
 void fitsItsText(QWidget *control);
 // A label of fixed width whose text is cut shows the whole text in its tip, after its hint.
 void showCutTextInTip(QLabel *label);
+// Widens a label to its group's right edge less the gap, and shows its text in its tip if cut.
+void reachGroupEdge(QLabel *label, int gap);
 // The status words of the Backup and Plugins pages turn German with the first German call and
 // stay so; they are switched before the file is read, which writes them into the labels.
 void useStatusWords(const QString &language);

@@ -77,15 +77,13 @@ void TConfigForm::applyRead(const configrules::ReadOutcome &read)
     StayOnTop->setChecked(s.stayOnTop);
     if (read.reached(BackupDirLine)) {
         lblSetBackup->setText(s.backupDir);
-        lblSetBackup->resize(GroupBackup->width() - lblSetBackup->x(), lblSetBackup->height());
-        showCutTextInTip(lblSetBackup);
+        reachGroupEdge(lblSetBackup, 0);
     }
     TrayOrBar->setItemIndex(s.trayItem);
     RadioWordWrap->setItemIndex(s.wordWrapItem);
     if (read.reached(LastBackupTimeLine)) {
         lblBackup->setText(unit.LastBackupText + s.lastBackupTime);
-        lblBackup->resize(GroupBackup->width() - lblBackup->x() - 5, lblBackup->height());
-        showCutTextInTip(lblBackup);
+        reachGroupEdge(lblBackup, 5);
     }
     if (read.reached(SkinDirLine)) {
         LabelSkin->setText(configrules::skinCaption(s.skinDir, unit.ProgramDir));
@@ -93,8 +91,7 @@ void TConfigForm::applyRead(const configrules::ReadOutcome &read)
         MakeSkin(s.skinDir);
     }
     lblBackupPath->setText(s.backupPathCaption);
-    lblBackupPath->resize(GroupBackup->width() - lblBackupPath->x() - 5, lblBackupPath->height());
-    showCutTextInTip(lblBackupPath);
+    reachGroupEdge(lblBackupPath, 5);
     FontGroup->setItemIndex(s.fontItem);
     if (read.reached(FieldFontNameLine))
         MakeFonts();
