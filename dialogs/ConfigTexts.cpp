@@ -4,7 +4,7 @@
 
 #include "RadioGroup.h"
 
-#include <QLabel>
+#include <QGroupBox>
 #include <QWidget>
 
 namespace dialogs {
