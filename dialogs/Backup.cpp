@@ -156,7 +156,7 @@ void TBackupForm::showStep(const backupset::FileStep &step)
 void TBackupForm::reportFailure(const backupset::RunResult &result, const QString &message)
 {
     QString text = message;
-    // The file that could not be copied is named, so that the user knows what is not saved.
+    // The file that could not be copied or replaced is named, so that the user knows what is not saved.
     if (result.outcome == backupset::Outcome::CopyFailed || result.outcome == backupset::Outcome::ReplaceFailed)
         text += QStringLiteral("\n\n") + result.failedFile;
     platform::informationBox(text, this);

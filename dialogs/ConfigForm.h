@@ -80,7 +80,8 @@ public:
     void FontGroupClick();
     void StayOnTopClick();
     void MakeFonts();
-    // True when the key was F12 or Esc, which confirm the dialog.
+    // True when the form took the key: F12 and Esc confirm the dialog; Return stores the slot of
+    // an open slot editor, goes on to a focused button other than OK and Cancel, else is taken.
     bool FormKeyDown(QKeyEvent *key);
     void FormActivate();
 
