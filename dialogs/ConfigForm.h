@@ -112,9 +112,6 @@ public:
     void centreOnScreen();
     void fillInfo(const QString &siteName, const QString &siteDate, const QString &siteSize);
     void applyLanguage();
-    // Sizes again every control that is sized to its text, after a new text or font.
-    void fitTexts();
-    void fitBackupLabels();
     bool readFailed() const { return m_readFailed; }
     // Tells a failed read as soon as the dialog is up.
     void tellReadFailure();
@@ -144,6 +141,9 @@ private:
     void runBackup(const QString &mode);
     QString browseFolder(const QString &start, bool skin);
     void applyRead(const configrules::ReadOutcome &read);
+    // Sizes again every control that is sized to its text, after a new text or font.
+    void fitTexts();
+    void fitBackupLabels();
     void confirm();
     int pluginSlotAt(QWidget *widget) const;
 
