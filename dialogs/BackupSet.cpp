@@ -1,17 +1,17 @@
 #include "BackupSet.h"
 
+#include "ConfigFile.h"
 #include "FileAttributes.h"
+#include "SiteFile.h"
 
 #include <QDir>
 
 namespace backupset {
 
-QString configFileName() { return QStringLiteral("Config.QIV"); }
+// The names as QIV gives them in its program folder.
+QString configFileName() { return configfile::fileName(QString()); }
 
-QString siteFileName(int site)
-{
-    return (site < 10 ? QStringLiteral("0") : QString()) + QString::number(site) + QStringLiteral(" Site.QIV");
-}
+QString siteFileName(int site) { return sitefile::siteFileName(QString(), QString::number(site)); }
 
 QString backupPath(const QString &backupDir, const QString &name)
 {

@@ -3,6 +3,7 @@
 // between the program folder and the backup folder. No widgets here; the backup dialog shows
 // what a run reports.
 
+#include "ConfigFile.h"
 #include "FileCopy.h"
 
 #include <QString>
@@ -10,7 +11,7 @@
 
 namespace backupset {
 
-inline constexpr int SiteCount = 20;
+inline constexpr int SiteCount = configfile::SiteCount;
 
 QString configFileName();
 // "01 Site.QIV" to "20 Site.QIV".
