@@ -39,15 +39,16 @@ QString NoteText::withPlainBreaks(QString text)
 
 QStringList NoteText::lines() const
 {
+    // Read through constLast(): last() detaches, which copies the whole list.
     QStringList out = m_lines;
-    if (out.last().isEmpty())
+    if (out.constLast().isEmpty())
         out.removeLast();
     return out;
 }
 
 void NoteText::setLines(QStringList lines)
 {
-    if (lines.isEmpty() || lines.last().isEmpty())
+    if (lines.isEmpty() || lines.constLast().isEmpty())
         lines.append(QString());
     takeParts(std::move(lines));
 }
@@ -76,7 +77,7 @@ void NoteText::takeParts(QStringList parts)
         m_length += line.size();
     m_starts.assign(1, 0);
     m_validStarts = 0;
-    changed({0, before, lineCount(), 0, 0, int(m_lines.last().size())});
+    changed({0, before, lineCount(), 0, 0, int(m_lines.constLast().size())});
 }
 
 QString NoteText::text() const { return m_lines.join(QLatin1Char('\n')); }
