@@ -27,7 +27,8 @@ public:
     QStringList lines() const { return m_text.lines(); }
     // Replaces the whole text: the history is emptied, the caret goes to the start.
     void setLines(const QStringList &lines);
-    qsizetype lineCount() const { return lines().size(); }
+    // The count of lines() without copying them.
+    qsizetype lineCount() const { return m_text.lineCount() - (m_text.end().column == 0 ? 1 : 0); }
 
     // Headings hold one line; these read and replace it.
     QString firstLine() const;

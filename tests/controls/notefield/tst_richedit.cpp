@@ -71,6 +71,7 @@ void TestRichEdit::linesRoundTrip()
     shown.show();
     shown.setLines(lines);
     QCOMPARE(shown.lines(), lines);
+    QCOMPARE(shown.lineCount(), lines.size());
     // Each line shows as a line of its own.
     QCOMPARE(shown.displayLineCount(), lines.size());
     // Setting the same text again gives the same lines: nothing grows or shrinks.
