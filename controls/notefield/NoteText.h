@@ -39,6 +39,8 @@ public:
 
     // The field's lines: an empty last line is not counted ("a\n" gives {"a"}, "" gives {}).
     QStringList lines() const;
+    // Every line, an empty last one too: the text split at its breaks, without a copy.
+    const QStringList &allLines() const { return m_lines; }
     // The opposite of lines(): {"a", ""} gives "a\n\n", {} gives "".
     void setLines(QStringList lines);
     // Text with "\n" (or CR LF, CR, U+2028, U+2029) between the lines.

@@ -35,7 +35,7 @@ void TForm1::MenueFeldDruckenClick()
     const QString fileName = st.ProgramDir + QStringLiteral("OutText.QIV");
     // The field's one format: its font, and the text colour that clearing the site gave it.
     platform::RtfContent content;
-    content.lines = field->storedText().split(QLatin1Char('\n'));
+    content.lines = field->text().allLines();
     const QFont font = field->font();
     content.fontFace = font.family();
     content.pixelSize = font.pixelSize() > 0 ? font.pixelSize() : QFontInfo(font).pixelSize();

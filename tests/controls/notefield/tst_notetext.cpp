@@ -43,6 +43,7 @@ void TestNoteText::linesInAndOut()
     t.setLines(lines);
     QCOMPARE(t.text(), text);
     QCOMPARE(t.lines(), linesBack);
+    QCOMPARE(t.allLines(), text.split(QLatin1Char('\n')));
     QCOMPARE(t.length(), text.size() + text.count(QLatin1Char('\n')));
     NoteText fromText;
     fromText.setText(text);
