@@ -2,7 +2,6 @@
 // and the toggle that shows or hides it.
 #include "Form1.h"
 #include "CalendarRules.h"
-#include "LinePositions.h"
 #include "MonthGrid.h"
 #include "RichEdit.h"
 
@@ -135,22 +134,22 @@ void TForm1::Calendar1DblClick(QObject *sender)
         target->replaceText(0, 0, calendarrules::headingWithDate(heading, line).chopped(heading.size()));
         return;
     }
-    const QString raw = target->storedText();
+    const platform::NoteText &text = target->text();
     const QStringList lines = target->lines();
-    const int caretLine = linepos::lineColumnOf(lines, target->caretPosition()).line;
-    const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, caretLine);
+    const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, target->caret().line);
+    const int end = int(target->textLength());
 
     // One edit of the field, through its change event like typing.
     target->beginEditGroup();
     if (where.insertAt < lines.size())
-        target->replaceText(linepos::lineStart(lines, where.insertAt), 0, line + QLatin1Char('\n'));
-    else if (raw.isEmpty() || raw.back() == QLatin1Char('\n'))
-        target->replaceText(int(target->textLength()), 0, raw.isEmpty() ? line : line + QLatin1Char('\n'));
+        target->replaceText(int(text.position({where.insertAt, 0})), 0, line + QLatin1Char('\n'));
+    else if (text.end().column == 0) // the text is empty or ends with a break
+        target->replaceText(end, 0, end == 0 ? line : line + QLatin1Char('\n'));
     else
-        target->replaceText(int(target->textLength()), 0, QLatin1Char('\n') + line);
+        target->replaceText(end, 0, QLatin1Char('\n') + line);
     // The empty line before lies before the insertion: its place is unchanged.
     if (where.removeEmptyBefore)
-        target->replaceText(linepos::lineStart(lines, where.insertAt - 1), 2, QString());
+        target->replaceText(int(text.position({where.insertAt - 1, 0})), 2, QString());
     target->endEditGroup();
 }
 
