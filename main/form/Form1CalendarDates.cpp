@@ -141,12 +141,11 @@ void TForm1::Calendar1DblClick(QObject *sender)
 
     // One edit of the field, through its change event like typing.
     target->beginEditGroup();
+    // The date goes behind every line only from the empty last line, or into an empty text.
     if (where.insertAt < lines.size())
         target->replaceText(int(text.position({where.insertAt, 0})), 0, line + QLatin1Char('\n'));
-    else if (text.end().column == 0) // the text is empty or ends with a break
-        target->replaceText(end, 0, end == 0 ? line : line + QLatin1Char('\n'));
     else
-        target->replaceText(end, 0, QLatin1Char('\n') + line);
+        target->replaceText(end, 0, end == 0 ? line : line + QLatin1Char('\n'));
     // The empty line before lies before the insertion: its place is unchanged.
     if (where.removeEmptyBefore)
         target->replaceText(int(text.position({where.insertAt - 1, 0})), 2, QString());

@@ -185,6 +185,8 @@ void TestCalendar::dateLine_data()
         << QStringList{"a", "", "", "d"} << 1 << QStringList{"a", d, "", "", "d"};
     QTest::newRow("empty first line followed by text")
         << QStringList{"", "b"} << 0 << QStringList{d, "b"};
+    QTest::newRow("on the empty last line: replaced")
+        << QStringList{"a", ""} << 2 << QStringList{"a", d};
 }
 
 void TestCalendar::dateLine()
