@@ -45,7 +45,7 @@ void RichEdit::layOutScrollBars()
 {
     // Qt shows or hides a scroll bar for a new range only later, from the event loop; until then
     // the viewport keeps its old size and every place taken from it (the caret kept in view, a
-    // click) is off by the bar. A policy set again lays the bars out at once.
+    // click) is off by the bar. A layout request sent now lays the bars out at once.
     const auto outOfStep = [this](QScrollBar *bar, Qt::ScrollBarPolicy policy) {
         const bool needed = policy == Qt::ScrollBarAlwaysOn
             || (policy == Qt::ScrollBarAsNeeded && bar->maximum() > bar->minimum());
@@ -56,7 +56,8 @@ void RichEdit::layOutScrollBars()
             && !outOfStep(verticalScrollBar(), verticalScrollBarPolicy())))
         return;
     m_layingOutBars = true;
-    setVerticalScrollBarPolicy(verticalScrollBarPolicy());
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(this, &request);
     m_layingOutBars = false;
 }
 
