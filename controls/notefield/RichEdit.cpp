@@ -27,12 +27,6 @@ RichEdit::~RichEdit() = default;
 
 QColor RichEdit::textColor() const { return m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text); }
 
-void RichEdit::setTextColor(const QColor &color)
-{
-    m_textColor = color;
-    viewport()->update();
-}
-
 void RichEdit::setLines(const QStringList &lines)
 {
     m_text.setLines(lines);

@@ -101,7 +101,6 @@ public:
     TextPos anchor() const { return m_anchor; }
     void select(TextPos anchor, TextPos caret);
     QColor textColor() const;
-    void setTextColor(const QColor &color);
 
 public slots:
     void undo();
