@@ -3,8 +3,6 @@
 #include "NoteAccessible.h"
 
 #include <QAccessible>
-#include <QApplication>
-#include <QScrollBar>
 
 namespace platform {
 
