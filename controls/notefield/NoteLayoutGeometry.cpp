@@ -43,7 +43,6 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
             ++piece;
         }
         layOut(row.line, piece);
-        left = pieceX(row.line, piece);
     }
     x -= left;
     const QTextLine line = textLine(row, piece);
