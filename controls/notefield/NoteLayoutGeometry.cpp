@@ -113,13 +113,15 @@ QRect NoteLayout::characterRect(TextPos pos)
     const Row row = rowOf(pos);
     const int left = xOf(pos);
     const QString &text = m_text.line(pos.line);
-    int right = left + std::max(1, int(QFontMetricsF(m_font).horizontalAdvance(QLatin1Char(' ')) / 2));
+    const QFontMetricsF metrics(m_font);
+    int right = left + std::max(1, int(metrics.horizontalAdvance(QLatin1Char(' ')) / 2));
     if (pos.column < text.size()) {
         const TextPos next{pos.line, textmoves::nextGrapheme(text, pos.column)};
-        if (rowOf(next).index == row.index && rowOf(next).piece == row.piece)
+        const Row nextsRow = rowOf(next);
+        if (nextsRow.index == row.index && nextsRow.piece == row.piece)
             right = xOf(next);
         else
-            right = left + int(std::lround(QFontMetricsF(m_font).horizontalAdvance(text.mid(pos.column, next.column - pos.column))));
+            right = left + int(std::lround(metrics.horizontalAdvance(text.mid(pos.column, next.column - pos.column))));
     }
     const int x = std::min(left, right);
     return QRect(x + Margin - m_hOffset, rowTop(row), std::max(1, std::abs(right - left)), m_rowHeight);
