@@ -276,12 +276,8 @@ void NoteLayout::ensureSums()
         m_lineRows.resize(count);
         for (int i = 0; i < count; ++i)
             m_lineRows[i] = estimatedRows(m_text.line(i).size());
-        for (const auto &[line, b] : m_boxes) {
-            int rows = 0;
-            for (const Piece &piece : b.pieces)
-                rows += piece.rows;
-            m_lineRows[line] = rows;
-        }
+        for (const auto &entry : m_boxes)
+            recountLine(entry.first);
     }
     m_sums.assign(m_lineRows);
     m_sumsValid = true;
