@@ -83,8 +83,8 @@ bool RichEdit::event(QEvent *event)
 
 qsizetype RichEdit::room() const
 {
-    const qsizetype selected = m_text.position(selectionEnd()) - m_text.position(selectionStart());
-    return m_maxLength - (m_text.length() - selected);
+    // The selection goes before the new text comes.
+    return m_maxLength - (m_text.length() - selLength());
 }
 
 bool RichEdit::typeText(const QString &text)
