@@ -3,7 +3,7 @@
 // the rows that Up, Down, Home and End go by, the accessibility extents) is answered here, from
 // one scroll anchor, so that none can disagree with another.
 //
-// A line is laid out in pieces of at most a few thousand characters, each with a QTextLayout of
+// A line is laid out in pieces of at most 10,000 characters, each with a QTextLayout of
 // its own; the pieces exist only here, never in the text. With word wrap each piece starts a row
 // of its own; without it a line is one row and its pieces stand side by side. Only the lines that
 // are shown or asked for are laid out; the others keep an estimated height. Every row has the
