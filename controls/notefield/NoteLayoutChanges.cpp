@@ -44,7 +44,9 @@ void NoteLayout::textChanged(const TextChange &change)
                     cut.length = length;
                     rebuilt.push_back(std::move(cut));
                 }
-            } else if (merged.length > 0 || firstPiece == 0) {
+            } else if (merged.length > 0) {
+                // An edit that empties a piece of a long line drops it: pieces after it hold the
+                // line's text, and an empty one would be a row that the caret cannot leave.
                 rebuilt.push_back(std::move(merged));
             }
             if (text.size() > PieceLength) {

@@ -111,6 +111,8 @@ void TestNoteFieldModel::replays_data()
         doubled += QStringLiteral(" k:C+A k:C+C k:C+End k:C+V");
     QTest::newRow("caret far into a long line with tabs, no wrap") << QStringLiteral("start=empty wrap=0")
                                                                 << doubled + QStringLiteral(" set:20000,0");
+    QTest::newRow("page up from a long line whose first piece was deleted")
+        << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
         << QStringLiteral("start=empty wrap=0 max=3") << QStringLiteral("clip:ab%F0%9F%98%80 k:C+V");
 }
