@@ -62,6 +62,26 @@ private slots:
         QCOMPARE(kesto::noteLines(text), lines);
     }
 
+    // The field's raw text: paragraphs end in U+2029, Shift+Return gives U+2028.
+    void rawFieldTextGivesTheLines_data()
+    {
+        QTest::addColumn<QString>("raw");
+        QTest::addColumn<QStringList>("lines");
+        QTest::newRow("paragraphs") << QStringLiteral("Kesto-ToDo\u2029Brot\u2029") << QStringList{"Kesto-ToDo", "Brot"};
+        QTest::newRow("Shift+Return inside a paragraph")
+            << QStringLiteral("Kesto-ToDo\u2029Brot\u2028Eier") << QStringList{"Kesto-ToDo", "Brot", "Eier"};
+        QTest::newRow("non-breaking spaces stay") << QStringLiteral("Kesto-ToDo\u2029\u00A0Brot\u00A0\u00A0")
+                                                  << QStringList{"Kesto-ToDo", QStringLiteral("\u00A0Brot\u00A0\u00A0")};
+        QTest::newRow("empty lines") << QStringLiteral("\u2029\u2029Brot\u2029\u2029")
+                                     << QStringList{"", "", "Brot", ""};
+    }
+    void rawFieldTextGivesTheLines()
+    {
+        QFETCH(QString, raw);
+        QFETCH(QStringList, lines);
+        QCOMPARE(kesto::noteLines(raw), lines);
+    }
+
     void typedNoteWithoutFinalBreakKeepsItsLastLine()
     {
         QCOMPARE(kesto::noteLines(QStringLiteral("Kesto-ToDo\nBrot")), (QStringList{"Kesto-ToDo", "Brot"}));

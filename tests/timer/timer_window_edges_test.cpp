@@ -62,6 +62,45 @@ private slots:
         QCOMPARE(readMemory().constFirst(), fifo);
     }
 
+    // Each character of the code page in the path and in the note: closing writes the bytes
+    // back as they were read, a non-breaking space no less than a letter.
+    void closingKeepsEveryCharacterOfTheCodePage_data()
+    {
+        QTest::addColumn<int>("byte");
+        for (int byte = 0; byte < 256; ++byte) {
+            if (byte != '\r' && byte != '\n')
+                QTest::addRow("0x%02X", byte) << byte;
+        }
+    }
+    void closingKeepsEveryCharacterOfTheCodePage()
+    {
+        QFETCH(int, byte);
+        const QByteArray c(1, char(byte));
+        const QByteArray file = "/m/Ton" + c + "1.wav\r\nK\xE4se" + c + "kaufen\r\n" + c + "\r\n" + c + c + "\r\n";
+        QFile memory(memoryFile());
+        QVERIFY(memory.open(QIODevice::WriteOnly) && memory.write(file) == file.size());
+        memory.close();
+        startWindow();
+        tick();
+        QVERIFY(m_form->close());
+        QVERIFY(memory.open(QIODevice::ReadOnly));
+        QCOMPARE(memory.readAll(), file);
+    }
+
+    void typedNoteKeepsItsCharacters()
+    {
+        writeMemory({"", "Brot"});
+        startWindow();
+        tick();
+        memo()->moveCursor(QTextCursor::End);
+        QTest::keyClicks(memo(), QStringLiteral("Eier\u00A0\u00A0kochen"));
+        QTest::keyClick(memo(), Qt::Key_Return, Qt::ShiftModifier); // a line break inside the paragraph
+        QTest::keyClicks(memo(), QStringLiteral("Salz"));
+        QVERIFY(memo()->document()->toRawText().contains(QChar::LineSeparator));
+        QVERIFY(m_form->close());
+        QCOMPARE(readMemory(), (QStringList{"", "Brot", QStringLiteral("Eier\u00A0\u00A0kochen"), "Salz"}));
+    }
+
     void minimisedWindowCanComeBack_data()
     {
         QTest::addColumn<bool>("tray");

@@ -40,7 +40,9 @@ QString noteText(const QStringList &lines)
 
 QStringList noteLines(const QString &text)
 {
-    QStringList lines = text.split(QLatin1Char('\n'));
+    QString plain = text;
+    plain.replace(QChar::ParagraphSeparator, QLatin1Char('\n')).replace(QChar::LineSeparator, QLatin1Char('\n'));
+    QStringList lines = plain.split(QLatin1Char('\n'));
     if (lines.constLast().isEmpty())
         lines.removeLast();
     return lines;

@@ -20,6 +20,8 @@ QStringList fileLinesFromNote(const QStringList &noteLines, const QString &media
 // Between the note's lines and the edit field's text. Each line ends with a line break, as
 // the lines of a loaded text file do; a last line left empty is not a line.
 QString noteText(const QStringList &lines);
+// Takes the field's raw text, whose paragraphs end in U+2029 and whose Shift+Return breaks
+// are U+2028: the field's plain text would turn every non-breaking space into a blank.
 QStringList noteLines(const QString &text);
 
 } // namespace kesto

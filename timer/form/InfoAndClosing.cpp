@@ -13,6 +13,7 @@
 #include <QCoreApplication>
 #include <QLineEdit>
 #include <QPlainTextEdit>
+#include <QTextDocument>
 #include <QTimer>
 
 namespace kesto {
@@ -40,7 +41,7 @@ void TForm1::closeEvent(QCloseEvent *event)
 
 bool TForm1::FormCloseQuery()
 {
-    const QStringList lines = fileLinesFromNote(noteLines(Memo1->toPlainText()), MediaFile->text());
+    const QStringList lines = fileLinesFromNote(noteLines(Memo1->document()->toRawText()), MediaFile->text());
     QString error;
     if (!platform::writeAnsiLines(timerMemoryPath(), lines, &error)) {
         platform::errorBox(QString::fromUtf8(texts::CannotWriteFile).arg(timerMemoryPath()) + QStringLiteral("\r\n")
