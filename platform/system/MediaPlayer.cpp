@@ -35,7 +35,55 @@ QString unreadableReason(const QString &path)
     }
     return error;
 }
+
+// Qt Multimedia, made only when a file is to be played.
+class QtMediaBackEnd : public MediaBackEnd {
+public:
+    explicit QtMediaBackEnd(QObject *parent) : MediaBackEnd(parent)
+    {
+        m_player.setAudioOutput(&m_output);
+        connect(&m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
+            switch (status) {
+            case QMediaPlayer::LoadedMedia:
+                emit loaded();
+                break;
+            case QMediaPlayer::EndOfMedia:
+                emit ended();
+                break;
+            case QMediaPlayer::InvalidMedia:
+                emit failed(m_player.errorString());
+                break;
+            default:
+                break;
+            }
+        });
+        connect(&m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
+            if (error != QMediaPlayer::NoError)
+                emit failed(text);
+        });
+    }
+
+    void setFile(const QString &path) override
+    {
+        m_player.setSource(path.isEmpty() ? QUrl() : QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    }
+    void play() override { m_player.play(); }
+    void pause() override { m_player.pause(); }
+    bool isPlaying() const override { return m_player.playbackState() == QMediaPlayer::PlayingState; }
+
+private:
+    QAudioOutput m_output; // outlives the player that plays into it
+    QMediaPlayer m_player;
+};
+
+std::function<MediaBackEnd *(QObject *)> &backEndForTest()
+{
+    static std::function<MediaBackEnd *(QObject *)> make;
+    return make;
+}
 } // namespace
+
+void setMediaBackEndForTest(std::function<MediaBackEnd *(QObject *parent)> make) { backEndForTest() = std::move(make); }
 
 MediaPlayer::MediaPlayer(QObject *parent) : QObject(parent) {}
 
@@ -44,34 +92,20 @@ MediaPlayer::~MediaPlayer() = default;
 void MediaPlayer::ensureBackEnd()
 {
     // Made on first use, so that a program that never plays never loads the back end.
-    if (m_player)
+    if (m_backEnd)
         return;
-    m_player = new QMediaPlayer(this);
-    m_output = new QAudioOutput(this);
-    m_player->setAudioOutput(m_output);
-    connect(m_player, &QMediaPlayer::mediaStatusChanged, this, [this](QMediaPlayer::MediaStatus status) {
-        switch (status) {
-        case QMediaPlayer::LoadedMedia:
-            if (m_state == State::Opening) {
-                m_state = State::Open;
-                emit opened();
-            }
-            break;
-        case QMediaPlayer::EndOfMedia:
-            if (m_state == State::Open)
-                emit ended();
-            break;
-        case QMediaPlayer::InvalidMedia:
-            fail(m_player->errorString());
-            break;
-        default:
-            break;
+    m_backEnd = backEndForTest() ? backEndForTest()(this) : new QtMediaBackEnd(this);
+    connect(m_backEnd, &MediaBackEnd::loaded, this, [this] {
+        if (m_state == State::Opening) {
+            m_state = State::Open;
+            emit opened();
         }
     });
-    connect(m_player, &QMediaPlayer::errorOccurred, this, [this](QMediaPlayer::Error error, const QString &text) {
-        if (error != QMediaPlayer::NoError)
-            fail(text);
+    connect(m_backEnd, &MediaBackEnd::ended, this, [this] {
+        if (m_state == State::Open)
+            emit ended();
     });
+    connect(m_backEnd, &MediaBackEnd::failed, this, &MediaPlayer::fail);
 }
 
 void MediaPlayer::fail(const QString &errorText)
@@ -89,14 +123,14 @@ bool MediaPlayer::open(const QString &path)
     m_fileName = path;
     m_errorText = unreadableReason(path);
     if (!m_errorText.isEmpty()) {
-        if (m_player)
-            m_player->setSource(QUrl());
+        if (m_backEnd)
+            m_backEnd->setFile(QString());
         m_state = State::Failed;
         return false;
     }
     ensureBackEnd();
     m_state = State::Opening;
-    m_player->setSource(QUrl::fromLocalFile(QFileInfo(path).absoluteFilePath()));
+    m_backEnd->setFile(path);
     return true;
 }
 
@@ -104,8 +138,8 @@ void MediaPlayer::close()
 {
     recordCall(MediaAction::Close, m_fileName);
     m_state = State::Closed;
-    if (m_player)
-        m_player->setSource(QUrl());
+    if (m_backEnd)
+        m_backEnd->setFile(QString());
 }
 
 bool MediaPlayer::play()
@@ -113,7 +147,7 @@ bool MediaPlayer::play()
     recordCall(MediaAction::Play, m_fileName);
     if (!isOpen())
         return false;
-    m_player->play();
+    m_backEnd->play();
     return true;
 }
 
@@ -122,7 +156,7 @@ bool MediaPlayer::pause()
     recordCall(MediaAction::Pause, m_fileName);
     if (!isOpen())
         return false;
-    m_player->pause();
+    m_backEnd->pause();
     return true;
 }
 
@@ -132,14 +166,14 @@ bool MediaPlayer::stop()
     if (!isOpen())
         return false;
     // Pausing keeps the position, as a stopped player of the class library does.
-    if (m_player->playbackState() == QMediaPlayer::PlayingState)
-        m_player->pause();
+    if (m_backEnd->isPlaying())
+        m_backEnd->pause();
     return true;
 }
 
 bool MediaPlayer::isPlaying() const
 {
-    return m_player && m_player->playbackState() == QMediaPlayer::PlayingState;
+    return m_backEnd && m_backEnd->isPlaying();
 }
 
 MediaPlayerTestHook::MediaPlayerTestHook() { activeHook = this; }

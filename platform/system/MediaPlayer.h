@@ -7,10 +7,31 @@
 #include <QObject>
 #include <QString>
 
-class QAudioOutput;
-class QMediaPlayer;
+#include <functional>
 
 namespace platform {
+
+// What plays the file: Qt Multimedia with its GStreamer back end, or in tests a stand-in.
+class MediaBackEnd : public QObject {
+    Q_OBJECT
+public:
+    using QObject::QObject;
+    // Takes a regular file to play, or lets go of it (empty path). loaded() or failed() follows
+    // later, never inside the call.
+    virtual void setFile(const QString &path) = 0;
+    virtual void play() = 0;
+    virtual void pause() = 0;
+    virtual bool isPlaying() const = 0;
+
+signals:
+    void loaded();
+    void failed(const QString &errorText);
+    void ended();
+};
+
+// Tests that do not test sound give the players made from now on a back end of their own, so
+// that they never load the sound system (empty: Qt Multimedia again).
+void setMediaBackEndForTest(std::function<MediaBackEnd *(QObject *parent)> make);
 
 enum class MediaAction { Open, Play, Pause, Stop, Close };
 
@@ -52,14 +73,13 @@ private:
     void ensureBackEnd();
     void fail(const QString &errorText);
 
-    QMediaPlayer *m_player = nullptr;
-    QAudioOutput *m_output = nullptr;
+    MediaBackEnd *m_backEnd = nullptr;
     State m_state = State::Closed;
     QString m_fileName;
     QString m_errorText;
 };
 
-// Tests see what every player was asked to do; the players still play.
+// Tests see what every player was asked to do, whatever back end plays.
 class MediaPlayerTestHook {
 public:
     MediaPlayerTestHook();

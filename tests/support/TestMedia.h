@@ -1,5 +1,8 @@
 #pragma once
-// Sound files that the tests make themselves.
+// Sound files that the tests make themselves, and a back end for the platform's media player
+// that plays nothing, for the tests that do not test sound.
+
+#include "MediaPlayer.h"
 
 #include <QFile>
 #include <QString>
@@ -41,6 +44,61 @@ inline bool writeNonsense(const QString &path)
 {
     QFile out(path);
     return out.open(QIODevice::WriteOnly) && out.write(QByteArray("this is no sound at all\n").repeated(20)) > 0;
+}
+
+// Takes a WAV file (as writeWav makes it) and refuses every other file, a moment later as the
+// real back end does; plays silently until it is paused.
+class SilentBackEnd : public platform::MediaBackEnd {
+public:
+    using MediaBackEnd::MediaBackEnd;
+
+    void setFile(const QString &path) override
+    {
+        m_playing = false;
+        const int file = ++m_file; // a later file makes the answer for this one void
+        if (path.isEmpty())
+            return;
+        QFile in(path);
+        const QByteArray head = in.open(QIODevice::ReadOnly) ? in.read(12) : QByteArray();
+        const bool sound = head.startsWith("RIFF") && head.mid(8) == "WAVE";
+        QMetaObject::invokeMethod(
+            this,
+            [this, file, sound] {
+                if (file != m_file)
+                    return;
+                if (sound)
+                    emit loaded();
+                else
+                    emit failed(QStringLiteral("The test player takes WAV files only."));
+            },
+            Qt::QueuedConnection);
+    }
+    void play() override { m_playing = true; }
+    void pause() override { m_playing = false; }
+    bool isPlaying() const override { return m_playing; }
+
+private:
+    int m_file = 0;
+    bool m_playing = false;
+};
+
+// While it lives, new players play through SilentBackEnd.
+class SilentPlayers {
+public:
+    SilentPlayers()
+    {
+        platform::setMediaBackEndForTest([](QObject *parent) { return new SilentBackEnd(parent); });
+    }
+    ~SilentPlayers() { platform::setMediaBackEndForTest(nullptr); }
+    SilentPlayers(const SilentPlayers &) = delete;
+    SilentPlayers &operator=(const SilentPlayers &) = delete;
+};
+
+// Whether this process has loaded GStreamer, the sound system under Qt Multimedia.
+inline bool gstreamerLoaded()
+{
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    return maps.open(QIODevice::ReadOnly) && maps.readAll().contains("libgstreamer-1.0");
 }
 
 } // namespace testmedia

@@ -1,6 +1,7 @@
 #pragma once
 // The kitchen timer's window on a temporary program folder, with every box, dialog, tray
-// request and player call answered or recorded by the platform's test hooks.
+// request and player call answered or recorded by the platform's test hooks; the player plays
+// through the silent back end, never through the sound system.
 #include "AnsiTextFile.h"
 #include "Makers.h"
 #include "MediaPlayer.h"
@@ -43,6 +44,7 @@ protected:
     platform::TrayTestHook *m_tray = nullptr;
     platform::OpenFileTestHook *m_files = nullptr;
     platform::MediaPlayerTestHook *m_media = nullptr;
+    testmedia::SilentPlayers *m_silent = nullptr;
     platform::WindowTestHook *m_windows = nullptr;
     kesto::TForm1 *m_form = nullptr;
 
@@ -109,13 +111,20 @@ protected:
         m_tray = new platform::TrayTestHook;
         m_files = new platform::OpenFileTestHook;
         m_media = new platform::MediaPlayerTestHook;
+        m_silent = new testmedia::SilentPlayers;
         m_windows = new platform::WindowTestHook;
     }
+    static void verifyNoSoundSystem()
+    {
+        QVERIFY2(!testmedia::gstreamerLoaded(), "a window test played through the sound system");
+    }
+
     void tearDownWindowCase()
     {
         delete m_form;
         m_form = nullptr;
         delete m_windows;
+        delete m_silent;
         delete m_media;
         delete m_files;
         delete m_tray;

@@ -22,6 +22,7 @@ class TimerWindowEdgesTest : public QObject, TimerWindowFixture {
 private slots:
     void init() { setUpWindowCase(); }
     void cleanup() { tearDownWindowCase(); }
+    void cleanupTestCase() { verifyNoSoundSystem(); }
 
     void aFifoIsNoAlarmFile_data()
     {

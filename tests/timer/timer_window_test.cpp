@@ -12,6 +12,7 @@ class TimerWindowTest : public QObject, TimerWindowFixture {
 private slots:
     void init() { setUpWindowCase(); }
     void cleanup() { tearDownWindowCase(); }
+    void cleanupTestCase() { verifyNoSoundSystem(); }
 
     void firstStartShowsTheHeadingAndExplainsItself()
     {

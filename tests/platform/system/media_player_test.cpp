@@ -44,6 +44,8 @@ private slots:
         QVERIFY(!player.isPlaying());
         QCOMPARE(hook.count(MediaAction::Play), 1);
         QCOMPARE(hook.calls().constFirst().fileName, path("tone.wav"));
+        // What the tests of the timer's window check to stay away from.
+        QVERIFY(testmedia::gstreamerLoaded());
 
         // Played to the end, it starts again from the beginning.
         QVERIFY(player.play());
