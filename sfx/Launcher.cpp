@@ -2,15 +2,18 @@
 
 #include "AnsiTextFile.h"
 #include "AppendedArchive.h"
+#include "HeldProgram.h"
 #include "ProgramFolder.h"
-#include "Shell.h"
 #include "UnpackFolder.h"
 
-#include <QDir>
 #include <QFile>
-#include <QFileInfo>
 
+#include <cerrno>
 #include <climits>
+#include <cstring>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 namespace sfx {
 
@@ -33,6 +36,8 @@ private:
 
 [[noreturn]] void fail(const QString &message) { throw ProgramEnd{1, message}; }
 
+QString systemError(int code) { return QString::fromLocal8Bit(std::strerror(code)); }
+
 [[noreturn]] void refuseArchive(const QFile &archive, const QString &why)
 {
     fail(QStringLiteral("refused the archive in %1: %2").arg(archive.fileName(), why));
@@ -43,7 +48,43 @@ QString memberFileName(const PlannedMember &member)
     return platform::decodeAnsi(QByteArray::fromStdString(member.memberName));
 }
 
-void copyBytes(QFile &from, QFile &to, int64_t count)
+std::function<void(LauncherStep)> &stepHook()
+{
+    static std::function<void(LauncherStep)> hook;
+    return hook;
+}
+
+void reached(LauncherStep step)
+{
+    if (stepHook())
+        stepHook()(step);
+}
+
+WriteCall &writeCall()
+{
+    static WriteCall call;
+    return call;
+}
+
+// Writes all the bytes; 0, or the error number (ENOSPC for a write that takes nothing).
+int writeAll(int fd, const char *data, size_t size)
+{
+    while (size > 0) {
+        const ssize_t written = writeCall() ? writeCall()(fd, data, size) : ::write(fd, data, size);
+        if (written < 0 && errno == EINTR)
+            continue;
+        if (written < 0)
+            return errno;
+        if (written == 0)
+            return ENOSPC;
+        data += written;
+        size -= size_t(written);
+    }
+    return 0;
+}
+
+// Copies count bytes from the archive's position into fd; 0, or the error number of the write.
+int copyBytes(QFile &from, int fd, int64_t count)
 {
     constexpr int64_t chunk = 64 * 1024;
     QByteArray buffer;
@@ -51,13 +92,20 @@ void copyBytes(QFile &from, QFile &to, int64_t count)
         buffer = from.read(qMin(chunk, count));
         if (buffer.isEmpty())
             fail(QStringLiteral("cannot read %1: %2").arg(from.fileName(), from.errorString()));
-        if (to.write(buffer) != buffer.size())
-            fail(QStringLiteral("cannot write %1: %2").arg(to.fileName(), to.errorString()));
+        if (const int code = writeAll(fd, buffer.constData(), size_t(buffer.size())))
+            return code;
         count -= buffer.size();
     }
+    return 0;
 }
 
+bool sameFile(const struct stat &a, const struct stat &b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
 } // namespace
+
+void setStepHookForTest(std::function<void(LauncherStep)> hook) { stepHook() = std::move(hook); }
+
+void setWriteForTest(WriteCall write) { writeCall() = std::move(write); }
 
 int runLauncher(LauncherState &state, const QString &programFile)
 {
@@ -70,18 +118,23 @@ int runLauncher(LauncherState &state, const QString &programFile)
     if (!platform::openRegularFile(archive, programFile, &error))
         fail(QStringLiteral("cannot open %1: %2").arg(programFile, error));
     const ArchivePlan plan = checkedPlan(archive);
-    const PreparedFolder prepared = prepareUnpackFolder(state.WindowsFolder);
-    if (prepared.path.isEmpty())
-        fail(prepared.failure);
-    const QString folder = prepared.path;
-    ExtractArchive(state, archive, plan, folder);
+    UnpackFolder folder = UnpackFolder::prepare(state.WindowsFolder, &error);
+    if (!folder.isOpen())
+        fail(error);
+    reached(LauncherStep::FolderChecked);
+    Descriptor installer = ExtractArchive(state, archive, plan, folder);
     archive.close();
-    if (RunAndWait(folder + QLatin1Char('/') + SetupProgram)) {
+    reached(LauncherStep::MembersWritten);
+    QString why;
+    const bool started = RunAndWait(folder, installer, &why);
+    installer.reset();
+    if (started) {
         for (const QString &name : std::as_const(state.ExtractedFiles))
-            QFile::remove(folder + QLatin1Char('/') + name);
+            ::unlinkat(folder.fd(), QFile::encodeName(name).constData(), 0); // a failure is ignored
     }
-    // Fails, as meant, while the folder still holds anything.
-    QDir().rmdir(folder);
+    folder.removeIfEmpty();
+    if (!started)
+        fail(QStringLiteral("cannot start %1/%2: %3").arg(folder.path(), SetupProgram, why));
     return 0;
 }
 
@@ -113,45 +166,67 @@ ArchivePlan checkedPlan(QFile &archive)
     return plan;
 }
 
-void ExtractArchive(LauncherState &state, QFile &archive, const ArchivePlan &plan, QString targetFolder)
+Descriptor ExtractArchive(LauncherState &state, QFile &archive, const ArchivePlan &plan, const UnpackFolder &folder)
 {
-    if (!targetFolder.endsWith(QLatin1Char('/')))
-        targetFolder += QLatin1Char('/');
-    for (const PlannedMember &member : plan.members)
-        ExtractMember(state, archive, member, targetFolder);
+    Descriptor installer;
+    for (const PlannedMember &member : plan.members) {
+        Descriptor written = ExtractMember(state, archive, member, folder);
+        // A later member of the same name replaces the earlier one, as on disk.
+        if (memberFileName(member) == SetupProgram)
+            installer = std::move(written);
+    }
+    return installer;
 }
 
-void ExtractMember(LauncherState &state, QFile &archive, const PlannedMember &member,
-                   const QString &targetFolder)
+Descriptor ExtractMember(LauncherState &state, QFile &archive, const PlannedMember &member,
+                         const UnpackFolder &folder)
 {
     const QString name = memberFileName(member);
+    const QByteArray entry = QFile::encodeName(name);
+    const QString path = folder.path() + QLatin1Char('/') + name;
     state.ExtractedFiles.append(name);
-    const QString path = targetFolder + name;
     // Replace by removing first: a link or a second name of another file loses only itself,
     // and the new file is created fresh, never through what stood there.
-    QFile::remove(path);
-    QFile file(path);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::NewOnly))
-        fail(QStringLiteral("cannot create %1: %2").arg(path, file.errorString()));
+    const int removeError = ::unlinkat(folder.fd(), entry.constData(), 0) == 0 || errno == ENOENT ? 0 : errno;
+    Descriptor file(::openat(folder.fd(), entry.constData(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666));
+    if (!file.isOpen())
+        fail(QStringLiteral("cannot create %1: %2").arg(path, systemError(removeError ? removeError : errno)));
+    struct stat written {};
+    if (::fstat(file.get(), &written) != 0)
+        fail(QStringLiteral("cannot create %1: %2").arg(path, systemError(errno)));
     if (!archive.seek(member.dataOffset))
         fail(QStringLiteral("cannot read %1: %2").arg(archive.fileName(), archive.errorString()));
-    copyBytes(archive, file, member.memberSize);
-    const bool flushed = file.flush();
-    file.close();
-    if (!flushed || file.error() != QFileDevice::NoError)
-        fail(QStringLiteral("cannot write %1: %2").arg(path, file.errorString()));
+    int code = copyBytes(archive, file.get(), member.memberSize);
+    if (file.reset() != 0 && code == 0)
+        code = errno;
+    if (code != 0) {
+        // Nothing is left half written.
+        ::unlinkat(folder.fd(), entry.constData(), 0);
+        fail(QStringLiteral("cannot write %1: %2").arg(path, systemError(code)));
+    }
+    // The folder is the running user's alone, and it is checked that the name still holds the
+    // file just written.
+    Descriptor readable(::openat(folder.fd(), entry.constData(), O_RDONLY | O_NOFOLLOW | O_CLOEXEC));
+    struct stat opened {};
+    if (!readable.isOpen() || ::fstat(readable.get(), &opened) != 0 || !sameFile(written, opened))
+        fail(QStringLiteral("cannot read back %1: %2")
+                 .arg(path, readable.isOpen() ? QStringLiteral("another file took its place") : systemError(errno)));
+    return readable;
 }
 
-bool RunAndWait(const QString &program)
+bool RunAndWait(const UnpackFolder &folder, const Descriptor &installer, QString *why)
 {
-    const QFileInfo info(program);
+    struct stat info {};
     // Unpacked files carry no execute permission; the installer needs it to start.
-    if (info.isFile() && !info.isSymLink())
-        QFile::setPermissions(program, info.permissions() | QFile::ExeOwner | QFile::ExeUser);
-    bool started = false;
-    platform::startAndWait(info.absoluteFilePath(), info.absolutePath() + QLatin1Char('/'), &started);
-    return started;
+    if (::fstat(installer.get(), &info) != 0 || ::fchmod(installer.get(), (info.st_mode & 07777) | S_IXUSR) != 0) {
+        *why = systemError(errno);
+        return false;
+    }
+    const platform::HeldRun run = platform::startHeldAndWait(
+        installer.get(), folder.fd(), QFile::encodeName(folder.path() + QLatin1Char('/') + SetupProgram));
+    if (!run.started)
+        *why = systemError(run.error);
+    return run.started;
 }
-
 
 } // namespace sfx

@@ -12,6 +12,8 @@
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/stat.h>
+
 using Members = QList<QPair<QByteArray, QByteArray>>; // name in Windows-1252, data
 using Files = QMap<QString, QByteArray>;
 
@@ -100,6 +102,15 @@ protected:
     QString m_windows; // what WINDIR names
     QString m_record;  // where the installer records
 
+    // Once per test program: the launcher's file is there, and the folders that the tests
+    // prepare for it are writable by their owner alone.
+    void setUpLaunches()
+    {
+        QVERIFY(m_root.isValid());
+        QVERIFY2(launcherBytes().size() > 1000, SFXSTUB_PATH);
+        ::umask(022);
+    }
+
     // A new folder for each case, with its Windows folder and the installer's record folder.
     void newCase()
     {
@@ -109,6 +120,11 @@ protected:
         m_record = m_folder + QStringLiteral("/record");
         QVERIFY(QDir().mkpath(m_windows));
         QVERIFY(QDir().mkpath(m_record));
+        // The launcher refuses a Windows folder, or a folder above it, that others can write.
+        const auto ownerWrites = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup
+                                 | QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        QVERIFY(QFile::setPermissions(m_folder, ownerWrites));
+        QVERIFY(QFile::setPermissions(m_windows, ownerWrites));
     }
 
     QString unpackFolder() const { return m_windows + QStringLiteral("/Sfx"); }
@@ -119,9 +135,9 @@ protected:
         return readAll(m_record + QLatin1Char('/') + QLatin1String(name)).trimmed();
     }
 
-    QString writeProgram(const QByteArray &bytes)
+    QString writeProgram(const QByteArray &bytes, const QString &name = QStringLiteral("Setup"))
     {
-        const QString path = m_folder + QStringLiteral("/Setup");
+        const QString path = m_folder + QLatin1Char('/') + name;
         if (!writeFile(path, bytes))
             return QString();
         QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadOther
@@ -133,6 +149,17 @@ protected:
     Run run(const QString &program, const Launch &launch)
     {
         QProcess process;
+        start(process, program, launch);
+        Run result;
+        result.finished = process.waitForFinished(60000);
+        result.status = process.exitStatus();
+        result.exitCode = process.exitCode();
+        result.errors = process.readAllStandardError();
+        return result;
+    }
+    // Starts the launcher without waiting for it.
+    void start(QProcess &process, const QString &program, const Launch &launch)
+    {
         QProcessEnvironment env = QProcessEnvironment::systemEnvironment();
         env.remove(QStringLiteral("WINDIR"));
         if (!launch.windowsFolder.isEmpty())
@@ -151,12 +178,6 @@ protected:
         }
         process.setWorkingDirectory(m_folder);
         process.start();
-        Run result;
-        result.finished = process.waitForFinished(60000);
-        result.status = process.exitStatus();
-        result.exitCode = process.exitCode();
-        result.errors = process.readAllStandardError();
-        return result;
     }
 
     Run runArchive(const QByteArray &file) { return run(writeProgram(file)); }

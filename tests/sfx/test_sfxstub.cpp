@@ -10,13 +10,7 @@ class TestSfxstub : public QObject, LauncherFixture {
     Q_OBJECT
 
 private slots:
-    void initTestCase()
-    {
-        QVERIFY(m_root.isValid());
-        QVERIFY2(launcherBytes().size() > 1000, SFXSTUB_PATH);
-        // Folders the tests prepare for the launcher are writable by their owner alone.
-        ::umask(022);
-    }
+    void initTestCase() { setUpLaunches(); }
 
     void init() { newCase(); }
 
@@ -65,6 +59,34 @@ private slots:
         QVERIFY2(!QFile::exists(m_record + QStringLiteral("/other-ran")), "only setup.exe is started");
         QVERIFY2(!QFileInfo::exists(unpackFolder()), "members deleted and folder removed");
         QCOMPARE(tree(m_windows), Files());
+    }
+
+    // Only what the system can start runs; an installer that cannot start is reported, and
+    // what was unpacked stays.
+    void installerOfEveryKind_data()
+    {
+        QTest::addColumn<QByteArray>("setup");
+        QTest::addColumn<bool>("starts");
+        QFile compiled(QStringLiteral("/bin/true"));
+        QVERIFY(compiled.open(QIODevice::ReadOnly));
+        QTest::newRow("compiled program") << compiled.readAll() << true;
+        QTest::newRow("script") << OtherScript << true;
+        QTest::newRow("Windows program") << QByteArray("MZ\x90\0\x03\0\0\0\x04\0\0\0", 12) << false;
+        QTest::newRow("empty file") << QByteArray() << false;
+    }
+    void installerOfEveryKind()
+    {
+        QFETCH(QByteArray, setup);
+        QFETCH(bool, starts);
+        const Run result = runArchive(
+            ArchiveBuilder(launcherBytes()).member("setup.exe", setup).member("data.txt", "d").withTrailer());
+        if (starts) {
+            verifyQuietSuccess(result);
+            QCOMPARE(tree(m_windows), Files());
+            return;
+        }
+        verifyRefusal(result, "cannot start " + QFile::encodeName(unpackFolder()) + "/setup.exe: ");
+        QCOMPARE(tree(m_windows), (Files{{"Sfx", "folder"}, {"Sfx/setup.exe", setup}, {"Sfx/data.txt", "d"}}));
     }
 
     void existingFolderKeepsForeignFiles()

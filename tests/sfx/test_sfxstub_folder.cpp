@@ -46,8 +46,7 @@ class TestSfxstubFolder : public QObject, LauncherFixture {
 private slots:
     void initTestCase()
     {
-        QVERIFY(m_root.isValid());
-        QVERIFY2(launcherBytes().size() > 1000, SFXSTUB_PATH);
+        setUpLaunches();
         // Another user run by the test must reach the launcher's file.
         QVERIFY(changeMode(m_root.path(), 0755));
     }
@@ -126,6 +125,89 @@ private slots:
         QVERIFY(!installerRan());
         QVERIFY(!QFile::exists(m_record + QStringLiteral("/planted-ran")));
         QCOMPARE(tree(m_folder), before);
+    }
+
+    // Whoever may write the Windows folder, or the folder it lies in, may rename the unpack
+    // folder (or the Windows folder) away and put their own in its place; the sticky bit
+    // leaves that to the owners.
+    void windowsFolderOthersMayChange_data()
+    {
+        QTest::addColumn<QString>("folder"); // "windows", or "above" for the folder it lies in
+        QTest::addColumn<int>("mode");
+        QTest::addColumn<bool>("otherOwner");
+        QTest::addColumn<QByteArray>("reason"); // empty: accepted
+        const QByteArray open = "others than its owner can write it, and it has no sticky bit";
+        const QByteArray openAbove = "others than its owner can write the folder it lies in";
+        QTest::newRow("writable by the group") << "windows" << 0775 << false << open;
+        QTest::newRow("writable by all") << "windows" << 0777 << false << open;
+        QTest::newRow("writable by all, sticky") << "windows" << 01777 << false << QByteArray();
+        QTest::newRow("folder above writable by all") << "above" << 0777 << false << openAbove;
+        QTest::newRow("folder above writable by the group") << "above" << 0775 << false << openAbove;
+        QTest::newRow("folder above writable by all, sticky") << "above" << 01777 << false << QByteArray();
+        QTest::newRow("another user's") << "windows" << 0755 << true << QByteArray("belongs to another user");
+    }
+    void windowsFolderOthersMayChange()
+    {
+        QFETCH(QString, folder);
+        QFETCH(int, mode);
+        QFETCH(bool, otherOwner);
+        QFETCH(QByteArray, reason);
+        if (otherOwner && ::geteuid() != 0)
+            QSKIP("needs root to give a folder to another user");
+        const QString changed = folder == QLatin1String("windows") ? m_windows : m_folder;
+        QVERIFY(changeMode(changed, mode_t(mode)));
+        if (otherOwner)
+            QVERIFY(changeOwner(changed, Nobody));
+        const QString program = writeProgram(goodArchive());
+        const Files before = tree(m_folder);
+
+        const Run result = run(program);
+        if (reason.isEmpty()) {
+            verifyQuietSuccess(result);
+            QVERIFY(installerRan());
+            QVERIFY(!QFileInfo::exists(unpackFolder()));
+            return;
+        }
+        verifyRefusal(result, "refused the Windows folder");
+        QVERIFY2(result.errors.contains(reason), result.errors.constData());
+        QVERIFY(!installerRan());
+        QCOMPARE(tree(m_folder), before);
+    }
+
+    // While one launcher runs its installer, a second one with the same Windows folder is
+    // refused and changes nothing; the first then ends as if it had been alone.
+    void secondLauncherIsRefusedWhileTheFirstRuns()
+    {
+        const QString go = m_record + QStringLiteral("/go");
+        QCOMPARE(::mkfifo(QFile::encodeName(go).constData(), 0600), 0);
+        const QByteArray waiting =
+            installer("touch \"$SFX_TEST_RECORD/waiting\"\nread line < \"$SFX_TEST_RECORD/go\"\nexit 0");
+        const QString first = writeProgram(
+            ArchiveBuilder(launcherBytes()).member("setup.exe", waiting).member("data.txt", "first").withTrailer());
+        const QString second = writeProgram(
+            ArchiveBuilder(launcherBytes()).member("setup.exe", OtherScript).member("data.txt", "second").withTrailer(),
+            QStringLiteral("Setup2"));
+        QProcess firstRun;
+        start(firstRun, first, Launch{m_windows, QString(), -1});
+        QTRY_VERIFY_WITH_TIMEOUT(QFile::exists(m_record + QStringLiteral("/waiting")), 60000);
+        const Files during = tree(m_windows);
+        QCOMPARE(during, (Files{{"Sfx", "folder"}, {"Sfx/setup.exe", waiting}, {"Sfx/data.txt", "first"}}));
+
+        const Run secondRun = run(second);
+        verifyRefusal(secondRun, "another setup launcher is at work");
+        QVERIFY2(secondRun.errors.contains(QFile::encodeName(unpackFolder())), secondRun.errors.constData());
+        QCOMPARE(tree(m_windows), during);
+        QVERIFY(!QFile::exists(m_record + QStringLiteral("/other-ran")));
+
+        QFile release(go);
+        QVERIFY(release.open(QIODevice::WriteOnly));
+        release.write("\n");
+        release.close();
+        QVERIFY(firstRun.waitForFinished(60000));
+        QCOMPARE(firstRun.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(firstRun.exitCode(), 0);
+        QCOMPARE(seenByInstaller(), (Files{{"setup.exe", waiting}, {"data.txt", "first"}}));
+        QVERIFY(!QFileInfo::exists(unpackFolder()));
     }
 
     void withoutWindowsFolderUsesAFreshPrivateFolder()
