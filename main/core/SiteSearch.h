@@ -91,7 +91,8 @@ bool bytesHoldText(QByteArray bytes, const QString &searchText);
 
 enum class PreScan { Hit, NoHit, Unreadable };
 
-// Reads the site file whole, once, and scans it; no site is loaded.
+// Reads the site file whole, once, and scans it; no site is loaded. A file that is not a
+// regular file, or too big for the machine to hold, is Unreadable and is not read.
 PreScan preScanSiteFile(const QString &path, const QString &searchText);
 
 } // namespace sitesearch

@@ -252,6 +252,13 @@ private:
     QString openSiteName() const;
     int pageIndex() const;
     void setSaveButtonShown(bool shown);
+    // The open site's file exists but could not be read: the box that says so, and the fields
+    // that take no typing while it is open.
+    void reportUnreadableSite(const QString &fileName, const QString &error);
+    void setNoteFieldsEnabled(bool enabled);
+    // A change to a site whose file could not be read is not taken: true, and the user is told
+    // once per load.
+    bool refuseChangeToUnreadableSite();
     // Marks the open site modified; the first change takes the lock when no one holds it.
     void markModified();
     void lockSite();
@@ -310,6 +317,10 @@ private:
     // The open site's file as this instance loaded or last wrote it.
     sitedisk::Known m_siteOnDisk;
     bool m_reloadPending = false;
+    // The site whose unreadable file the user was last told of, and whether a refused change
+    // was told since the last load.
+    QString m_unreadableSiteTold;
+    bool m_changeRefusalTold = false;
     bool FindBoxClicked = false;
     const QEvent *m_lastKeyEvent = nullptr;
     platform::TrayIconRecord TrayIconData;

@@ -21,6 +21,8 @@ void TForm1::ChangeSaveTest(platform::RichEdit *sender)
     if (st.Loading || m_reloadPending)
         return;
     Log(QStringLiteral("[T] Text Edit"));
+    if (refuseChangeToUnreadableSite())
+        return;
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     const QString fileName = SiteFileName();
 
@@ -124,8 +126,25 @@ void TForm1::lockSite()
         st.LockTaken = true;
 }
 
+bool TForm1::refuseChangeToUnreadableSite()
+{
+    if (!st.SiteFileUnreadable)
+        return false;
+    Log(QStringLiteral("(Change not kept: the site's file could not be read)"));
+    if (!m_changeRefusalTold) {
+        m_changeRefusalTold = true;
+        platform::informationBox(siteInQuestion()
+                                     + QStringLiteral(" ist schreibgeschützt, weil ihre Datei nicht gelesen werden "
+                                                      "konnte. Änderungen an ihr werden nicht gespeichert."),
+                                 this);
+    }
+    return true;
+}
+
 void TForm1::markModified()
 {
+    if (refuseChangeToUnreadableSite())
+        return;
     // Every change of the site takes the lock, not only typing, unless another instance
     // holds it.
     if (!st.Modified && !platform::isReadOnly(SiteFileName()))

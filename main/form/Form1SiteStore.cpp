@@ -4,11 +4,13 @@
 #include "ConfigFile.h"
 #include "FileAttributes.h"
 #include "HeapPages.h"
+#include "MessageBox.h"
 #include "RichEdit.h"
 #include "SiteDiskCheck.h"
 #include "SiteFile.h"
 #include "TimeStamp.h"
 #include "UxColorButton.h"
+#include "WholeReadLimit.h"
 
 #include <QAction>
 #include <QDateTime>
@@ -38,8 +40,11 @@ void TForm1::Load(QObject *sender)
     st.Loading = true;
     const QString fileName = SiteFileName();
     // A big site is read, cut into fields and put into them in one go: room for all of it first,
-    // where the memory that the site before gives back is used again.
-    const platform::HeapRoom room(std::size_t(QFileInfo(fileName).size()) * platform::HeapPerFileByte);
+    // where the memory that the site before gives back is used again. A file too big to be
+    // read gets none.
+    const qint64 fileSize = QFileInfo(fileName).size();
+    const platform::HeapRoom room(
+        fileSize <= platform::wholeReadLimit() ? std::size_t(fileSize) * platform::HeapPerFileByte : 0);
     ClearSite();
     st.SiteFilePrefix = sitefile::siteFilePrefix(st.CurrentSite);
     QStringList list;
@@ -78,6 +83,7 @@ void TForm1::Load(QObject *sender)
         if (read.status == platform::ReadStatus::Unreadable) {
             // Never replaced by an empty site: the file stays as it is until it can be read.
             Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" could not be read: ") + read.error);
+            reportUnreadableSite(fileName, read.error);
             list = QStringList();
             for (int i = 0; i < sitefile::DescriptionLineCount; ++i)
                 list << QString();
@@ -137,6 +143,10 @@ void TForm1::Load(QObject *sender)
     st.SiteTextLineCount = sitefile::textLineCount(list.size());
     for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
         field->clearUndo();
+    if (!st.SiteFileUnreadable)
+        m_unreadableSiteTold.clear();
+    m_changeRefusalTold = false;
+    setNoteFieldsEnabled(!st.SiteFileUnreadable);
 
     // The missing-file path ends in a save; when that failed, the site stays modified.
     const bool unsaved = read.status == platform::ReadStatus::Missing && st.Modified;
@@ -171,6 +181,15 @@ bool TForm1::Save(QObject *)
             return true;
         st.Modified = true;
     }
+    if (st.SiteFileUnreadable) {
+        // The site took no change (see refuseChangeToUnreadableSite), so nothing is lost; the
+        // file stays as it is, and the way to the other sites stays open.
+        Log(QStringLiteral("(Save refused: the file on disk could not be read)"));
+        st.Modified = false;
+        st.UntrackedChanges = false;
+        setSaveButtonShown(false);
+        return true;
+    }
     Log(QStringLiteral("(Save Begin)"));
     setSaveButtonShown(false);
     control<QWidget>(QStringLiteral("ImageSaving"))->show();
@@ -191,9 +210,7 @@ bool TForm1::Save(QObject *)
     const QString fileName = SiteFileName();
     bool saved = false;
     bool declined = false;
-    if (st.SiteFileUnreadable) {
-        Log(QStringLiteral("(Save refused: the file on disk could not be read)"));
-    } else if (!mayWriteSiteFile()) {
+    if (!mayWriteSiteFile()) {
         declined = true;
         Log(QStringLiteral("(Save declined: the file keeps the other instance's text)"));
     } else {
@@ -218,6 +235,25 @@ bool TForm1::Save(QObject *)
     TimerSaveImage->start();
     Log(QStringLiteral("(Save End)"));
     return saved;
+}
+
+void TForm1::reportUnreadableSite(const QString &fileName, const QString &error)
+{
+    // Told once for each time the site is opened, not again when it is only loaded anew.
+    if (m_unreadableSiteTold == st.CurrentSite)
+        return;
+    m_unreadableSiteTold = st.CurrentSite;
+    platform::fileReadErrorBox(
+        fileName,
+        error + QStringLiteral(" Die Site bleibt leer und schreibgeschützt; die Datei bleibt, wie sie ist."), this);
+}
+
+void TForm1::setNoteFieldsEnabled(bool enabled)
+{
+    for (int n = 1; platform::RichEdit *heading = de(n); ++n)
+        heading->setEnabled(enabled);
+    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+        field->setEnabled(enabled);
 }
 
 void TForm1::setSaveButtonShown(bool shown)

@@ -23,7 +23,8 @@ struct ProjektState {
     bool FirstRun = false;
     bool SwitchingSite = false;
 
-    // The open site's file exists but could not be read; a save must not replace it.
+    // The open site's file exists but could not be read (not a regular file, or too big for
+    // the machine): the site is write-protected, and a save must not replace the file.
     bool SiteFileUnreadable = false;
     // Config.QIV exists but could not be read: it is never replaced by what this run holds.
     bool ConfigUnreadable = false;

@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <cstring>
-#include <optional>
 
 namespace platform {
 
@@ -36,15 +35,27 @@ struct CodePage {
         // The code page is Latin-1 but for the bytes 0x80 to 0x9F: Qt's fast Latin-1 decoding
         // does the bulk, and only a text with bytes above 0x7F is looked at again.
         QString out = QString::fromLatin1(bytes, size);
+        fixHighBytes(out.data(), bytes, size);
+        return out;
+    }
+
+    // Decodes the bytes onto the end of `out`, without a copy of them in between.
+    void appendDecoded(QString &out, const char *bytes, qsizetype size) const
+    {
+        const qsizetype at = out.size();
+        out.append(QLatin1String(bytes, size));
+        fixHighBytes(out.data() + at, bytes, size);
+    }
+
+    static void fixHighBytes(QChar *decoded, const char *bytes, qsizetype size)
+    {
         if (!hasHighBytes(bytes, size))
-            return out;
-        QChar *d = out.data();
+            return;
         for (qsizetype i = 0; i < size; ++i) {
             const uchar b = uchar(bytes[i]);
             if (b >= 0x80 && b < 0xA0)
-                d[i] = QChar(HighBytes[b - 0x80]);
+                decoded[i] = QChar(HighBytes[b - 0x80]);
         }
-        return out;
     }
 
     static bool hasHighBytes(const char *bytes, qsizetype size)
@@ -135,10 +146,12 @@ QStringList splitLines(const QString &text)
 namespace {
 
 // Splits bytes that come piece by piece at CR, LF and CR LF and decodes each line by itself,
-// so that the whole text is never held a second time. A line or a CR LF may span pieces.
+// so that the whole text is never held a second time. A line or a CR LF may span pieces: the
+// part of a line read so far is kept decoded, so a line without breaks, however long, is never
+// held as bytes beside its text. The list grows with the lines found, never with a guess from
+// the file's size.
 class LineDecoder {
 public:
-    explicit LineDecoder(qsizetype sizeHint) { m_lines.reserve(sizeHint / 40 + 1); }
 
     void feed(const char *p, qsizetype n)
     {
@@ -161,14 +174,16 @@ public:
             }
             start = ++i;
         }
-        m_carry.append(p + start, n - start);
+        if (start < n) {
+            m_page.appendDecoded(m_carry, p + start, n - start);
+            m_carrying = true;
+        }
     }
 
     QStringList finish()
     {
-        if (!m_carry.isEmpty())
-            m_lines.append(m_page.decode(m_carry.constData(), m_carry.size()));
-        m_carry.clear();
+        if (m_carrying)
+            takeCarry();
         return std::move(m_lines);
     }
 
@@ -192,13 +207,21 @@ private:
 
     void take(const char *p, qsizetype n)
     {
-        if (m_carry.isEmpty()) {
+        if (!m_carrying) {
             m_lines.append(m_page.decode(p, n));
             return;
         }
-        m_carry.append(p, n);
-        m_lines.append(m_page.decode(m_carry.constData(), m_carry.size()));
-        m_carry.clear();
+        m_page.appendDecoded(m_carry, p, n);
+        takeCarry();
+    }
+
+    // The line that spanned pieces, without the room that its growth left over.
+    void takeCarry()
+    {
+        m_carry.squeeze();
+        m_lines.append(std::move(m_carry));
+        m_carry = QString();
+        m_carrying = false;
     }
 
     const CodePage &m_page = codePage();
@@ -206,7 +229,8 @@ private:
     qsizetype m_nextLf = -1;
     qsizetype m_nextCr = -1;
     QStringList m_lines;
-    QByteArray m_carry;
+    QString m_carry;
+    bool m_carrying = false;
     bool m_afterCr = false;
 };
 
@@ -230,19 +254,16 @@ QByteArray joinLinesCrLf(const QStringList &lines)
 ReadResult readAnsiLines(const QString &path)
 {
     ReadResult result;
-    qsizetype size = 0;
-    std::optional<LineDecoder> decoder;
-    result.status = readFilePieces(
+    LineDecoder decoder;
+    result.status = readWholeFilePieces(
         path,
         [&](const char *piece, qsizetype n) {
-            if (!decoder)
-                decoder.emplace(size);
-            decoder->feed(piece, n);
+            decoder.feed(piece, n);
             return true;
         },
-        &result.error, &size);
-    if (result.status == ReadStatus::Ok && decoder)
-        result.lines = decoder->finish();
+        &result.error);
+    if (result.status == ReadStatus::Ok)
+        result.lines = decoder.finish();
     return result;
 }
 

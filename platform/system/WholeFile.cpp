@@ -2,6 +2,7 @@
 
 #include "FileErrorText.h"
 #include "FileReplacement.h"
+#include "WholeReadLimit.h"
 
 #include <QFile>
 
@@ -75,6 +76,56 @@ qsizetype readInto(int fd, char *into, qsizetype size, QString *error)
     return filled;
 }
 
+// Whether a file that has `size` bytes so far may be read whole; the reason when not.
+bool mayReadWhole(qint64 size, QString *error)
+{
+    const QString why = tooBigToReadText(size);
+    if (why.isEmpty())
+        return true;
+    if (error)
+        *error = why;
+    return false;
+}
+
+// Reads piece by piece as readFilePieces does; with `whole`, a file bigger than the machine
+// can hold is refused before it is read, and so is one that grows past that while it is read.
+ReadStatus readPieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take, QString *error,
+                      qsizetype *sizeHint, bool whole)
+{
+    ReadStatus status = ReadStatus::Missing;
+    struct stat info {};
+    const int fd = openRegular(path, &status, error, &info);
+    if (fd < 0)
+        return status;
+    const qsizetype size = info.st_size;
+    if (whole && !mayReadWhole(size, error)) {
+        ::close(fd);
+        return ReadStatus::Unreadable;
+    }
+    if (sizeHint)
+        *sizeHint = size;
+    // A small file gets a buffer of its own size; a piece that is not full is the last.
+    const qsizetype pieceSize = qBound<qsizetype>(4096, size + 1, qsizetype(1) << 20);
+    QByteArray buffer(pieceSize, Qt::Uninitialized);
+    qint64 total = 0;
+    for (;;) {
+        const qsizetype n = readInto(fd, buffer.data(), pieceSize, error);
+        if (n < 0) {
+            ::close(fd);
+            return ReadStatus::Unreadable;
+        }
+        total += n;
+        if (whole && !mayReadWhole(total, error)) {
+            ::close(fd);
+            return ReadStatus::Unreadable;
+        }
+        if ((n > 0 && !take(buffer.constData(), n)) || n < pieceSize)
+            break;
+    }
+    ::close(fd);
+    return ReadStatus::Ok;
+}
+
 } // namespace
 
 BytesRead readFileBytes(const QString &path)
@@ -84,12 +135,18 @@ BytesRead readFileBytes(const QString &path)
     const int fd = openRegular(path, &result.status, &result.error, &info);
     if (fd < 0)
         return result;
-    // Straight into the result; a file that grows while it is read gets more room.
+    if (!mayReadWhole(info.st_size, &result.error)) {
+        ::close(fd);
+        result.status = ReadStatus::Unreadable;
+        return result;
+    }
+    // Straight into the result; a file that grows while it is read gets more room, up to what
+    // the machine can hold.
     QByteArray bytes(qsizetype(info.st_size) + 1, Qt::Uninitialized);
     qsizetype filled = 0;
     for (;;) {
         const qsizetype n = readInto(fd, bytes.data() + filled, bytes.size() - filled, &result.error);
-        if (n < 0) {
+        if (n < 0 || !mayReadWhole(filled + n, &result.error)) {
             ::close(fd);
             result.status = ReadStatus::Unreadable;
             return result;
@@ -108,28 +165,13 @@ BytesRead readFileBytes(const QString &path)
 ReadStatus readFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
                           QString *error, qsizetype *sizeHint)
 {
-    ReadStatus status = ReadStatus::Missing;
-    struct stat info {};
-    const int fd = openRegular(path, &status, error, &info);
-    if (fd < 0)
-        return status;
-    const qsizetype size = info.st_size;
-    if (sizeHint)
-        *sizeHint = size;
-    // A small file gets a buffer of its own size; a piece that is not full is the last.
-    const qsizetype pieceSize = qBound<qsizetype>(4096, size + 1, qsizetype(1) << 20);
-    QByteArray buffer(pieceSize, Qt::Uninitialized);
-    for (;;) {
-        const qsizetype n = readInto(fd, buffer.data(), pieceSize, error);
-        if (n < 0) {
-            ::close(fd);
-            return ReadStatus::Unreadable;
-        }
-        if ((n > 0 && !take(buffer.constData(), n)) || n < pieceSize)
-            break;
-    }
-    ::close(fd);
-    return ReadStatus::Ok;
+    return readPieces(path, take, error, sizeHint, false);
+}
+
+ReadStatus readWholeFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
+                               QString *error, qsizetype *sizeHint)
+{
+    return readPieces(path, take, error, sizeHint, true);
 }
 
 ReadStatus regularFileStatus(const QString &path, QString *error, mode_t *permissions)

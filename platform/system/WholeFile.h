@@ -21,7 +21,8 @@ struct BytesRead {
     QString error;
 };
 
-// Reads the whole file; anything that is not a regular file is Unreadable and is not read.
+// Reads the whole file; anything that is not a regular file is Unreadable and is not read, and
+// so is a file bigger than the machine can hold (wholeReadLimit), with the reason.
 BytesRead readFileBytes(const QString &path);
 
 // Reads a file piece by piece into one buffer that is used again for every piece, so that a
@@ -30,6 +31,11 @@ BytesRead readFileBytes(const QString &path);
 // the first piece. Ok, or the status and error of readFileBytes.
 ReadStatus readFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
                           QString *error = nullptr, qsizetype *sizeHint = nullptr);
+
+// As readFilePieces, for a reader that keeps all it reads: a file bigger than the machine can
+// hold (wholeReadLimit) is Unreadable, with the reason, and is not read.
+ReadStatus readWholeFilePieces(const QString &path, const std::function<bool(const char *, qsizetype)> &take,
+                               QString *error = nullptr, qsizetype *sizeHint = nullptr);
 
 // Whether the file could be read, without reading it: opens it without blocking and looks at
 // what was opened; permissions, when given, gets that file's permission bits.

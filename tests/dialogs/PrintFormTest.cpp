@@ -9,9 +9,11 @@
 #include "RichEdit.h"
 #include "RtfText.h"
 #include "SiteLines.h"
+#include "WholeReadLimit.h"
 
 #include <QApplication>
 #include <QPushButton>
+#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTextBlock>
 #include <QtTest>
@@ -215,9 +217,15 @@ private slots:
         QTest::addColumn<QString>("boxStart");
         // The box is German throughout, the system's reason included.
         QTest::addColumn<QString>("reason");
-        QTest::newRow("missing site file") << "All" << "7" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden.";
-        QTest::newRow("site number not a number") << "All" << "x1" << "'x1' ist kein" << "";
-        QTest::newRow("missing field file") << "Memo" << "3" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden.";
+        // A file made that the machine cannot hold (sparse, 4 GB), or none.
+        QTest::addColumn<QString>("bigFile");
+        const QString tooBig = QStringLiteral("Die Datei ist mit 4.096 MB zu groß für den Arbeitsspeicher dieses "
+                                              "Rechners; gelesen werden höchstens 64 MB.");
+        QTest::newRow("missing site file") << "All" << "7" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden." << "";
+        QTest::newRow("site number not a number") << "All" << "x1" << "'x1' ist kein" << "" << "";
+        QTest::newRow("missing field file") << "Memo" << "3" << "Datei " << "Die Datei oder der Ordner ist nicht vorhanden." << "";
+        QTest::newRow("site file too big") << "All" << "9" << "Datei " << tooBig << "09 Site.QIV";
+        QTest::newRow("field file too big") << "Memo" << "3" << "Datei " << tooBig << "OutText.QIV";
     }
 
     void unreadableInput()
@@ -226,7 +234,19 @@ private slots:
         QFETCH(QString, siteNumber);
         QFETCH(QString, boxStart);
         QFETCH(QString, reason);
+        QFETCH(QString, bigFile);
         QFile::remove(m_dir.filePath(QStringLiteral("OutText.QIV")));
+        // A machine of 1 GB reads files of up to 64 MB whole.
+        platform::setUsableMemoryForTest(quint64(1) << 30);
+        const auto cleanUp = qScopeGuard([&] {
+            platform::setUsableMemoryForTest(0);
+            if (!bigFile.isEmpty())
+                QFile::remove(m_dir.filePath(bigFile));
+        });
+        if (!bigFile.isEmpty()) {
+            QFile big(m_dir.filePath(bigFile));
+            QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(qint64(4) << 30));
+        }
         PrintCall c = call();
         c.mode = mode;
         c.siteNumber = siteNumber;

@@ -288,10 +288,16 @@ void TestSiteStore::unreadableSiteFileIsNeverReplaced()
     QVERIFY(QFileInfo(f.path(QStringLiteral("01 Site.QIV"))).isDir());
     QVERIFY(QFile::exists(f.path(QStringLiteral("01 Site.QIV/keep"))));
     QVERIFY(!form->logLines().filter(QStringLiteral("could not be read")).isEmpty());
+    // Told in a box that names the file and the reason; the site is write-protected.
+    const QStringList told = f.boxes.texts().filter(QStringLiteral("01 Site.QIV kann nicht gelesen werden"));
+    QCOMPARE(told.size(), 1);
+    QVERIFY(told.first().contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY(told.first().contains(QStringLiteral("schreibgeschützt")));
     typeInto(form->Rich(1), QStringLiteral("neu"));
-    QVERIFY(!form->Save(form));
+    QVERIFY(form->Rich(1)->lines().join(QString()).isEmpty());
+    QVERIFY(form->Save(form));
     QVERIFY(QFileInfo(f.path(QStringLiteral("01 Site.QIV"))).isDir());
-    QCOMPARE(form->Rich(1)->lines(), QStringList{"neu"});
+    QVERIFY(QFile::exists(f.path(QStringLiteral("01 Site.QIV/keep"))));
 }
 
 void TestSiteStore::shortSiteFileLoadsWhatItHas()

@@ -4,11 +4,14 @@
 #include "FormFixture.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
+#include "WholeReadLimit.h"
 
+#include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QScopeGuard>
 
 #include <sys/stat.h>
 
@@ -133,20 +136,39 @@ void TestStoreFaults::fullDiskNeverEmptiesAFile()
 void TestStoreFaults::specialConfigFileIsNeverReplaced_data()
 {
     QTest::addColumn<QString>("kind");
-    QTest::newRow("FIFO") << "fifo";
-    QTest::newRow("folder") << "folder";
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("FIFO") << "fifo" << "keine gewöhnliche Datei";
+    QTest::newRow("folder") << "folder" << "keine gewöhnliche Datei";
+    // Sparse, on a machine pretended to have 1 GB.
+    QTest::newRow("4 GB") << "big" << "mit 4.096 MB zu groß";
 }
 
 void TestStoreFaults::specialConfigFileIsNeverReplaced()
 {
     QFETCH(QString, kind);
+    QFETCH(QString, reason);
     FormFixture f;
     const QString config = f.path(QStringLiteral("Config.QIV"));
-    if (kind == QLatin1String("fifo"))
+    const qint64 bigSize = qint64(4) << 30;
+    platform::setUsableMemoryForTest(quint64(1) << 30);
+    const auto realMachine = qScopeGuard([] { platform::setUsableMemoryForTest(0); });
+    if (kind == QLatin1String("fifo")) {
         QVERIFY(makeFifo(config));
-    else
+    } else if (kind == QLatin1String("folder")) {
         QVERIFY(QDir(f.folder.path()).mkdir(QStringLiteral("Config.QIV")));
-    auto untouched = [&] { return kind == QLatin1String("fifo") ? isFifo(config) : QFileInfo(config).isDir(); };
+    } else {
+        QFile big(config);
+        QVERIFY(big.open(QIODevice::WriteOnly) && big.resize(bigSize));
+    }
+    const QDateTime bigModified = QFileInfo(config).lastModified();
+    auto untouched = [&] {
+        if (kind == QLatin1String("fifo"))
+            return isFifo(config);
+        if (kind == QLatin1String("folder"))
+            return QFileInfo(config).isDir();
+        const QFileInfo info(config);
+        return info.isFile() && info.size() == bigSize && info.lastModified() == bigModified;
+    };
 
     // The start-up reads nothing from it (a blocking open would hang here) and writes nothing.
     TForm1 *form = f.start();
@@ -156,7 +178,7 @@ void TestStoreFaults::specialConfigFileIsNeverReplaced()
     // The box says what is true, in German throughout.
     const QStringList told = f.boxes.texts().filter(QStringLiteral("Config.QIV kann nicht gelesen werden"));
     QCOMPARE(told.size(), 1);
-    QVERIFY(told.first().contains(QStringLiteral("keine gewöhnliche Datei")));
+    QVERIFY2(told.first().contains(reason), qPrintable(told.first()));
     QVERIFY(told.first().contains(QStringLiteral("nicht gespeichert")));
     QVERIFY(!told.first().contains(QStringLiteral("file")));
 
@@ -183,10 +205,18 @@ void TestStoreFaults::specialSiteFileNeverHangs()
     TForm1 *form = f.start();
     QVERIFY(form);
     QVERIFY(!form->logLines().filter(QStringLiteral("could not be read")).isEmpty());
+    QVERIFY(f.boxes.texts().join(QString()).contains(QStringLiteral("keine gewöhnliche Datei")));
+    // The site is write-protected: it takes no typing, and saving it leaves the FIFO alone and
+    // the way to the other sites open.
     typeInto(form->Rich(1), QStringLiteral("neu"));
-    QVERIFY(!form->Save(form));
+    QVERIFY(form->Rich(1)->lines().join(QString()).isEmpty());
+    QVERIFY(form->Save(form));
     QVERIFY(isFifo(site1));
-    QCOMPARE(form->Rich(1)->lines(), QStringList{"neu"});
+    form->SiteClick(form->Site(2));
+    QCOMPARE(form->Rich(1)->lines(), QStringList{"Ziel"});
+    form->SiteClick(form->Site(3));
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("3"));
+    QVERIFY(isFifo(f.path(QStringLiteral("03 Site.QIV"))));
 }
 
 void TestStoreFaults::searchPassesSpecialFilesBy()

@@ -47,6 +47,8 @@ void TestAnsiTextFile::splitsLinesAtEveryEnding_data()
     QTest::newRow("lf at a piece end") << filler + "\n\nd" << QStringList{QString(filler), "", "d"};
     QTest::newRow("line over three pieces") << QByteArray(piece * 5 / 2, 'x') + "\r\nz"
                                             << QStringList{QString(piece * 5 / 2, u'x'), "z"};
+    QTest::newRow("code page bytes on both sides of a piece end")
+        << filler + "\x80\x84y\r\n" << QStringList{QString(filler) + QStringLiteral("€„y")};
 }
 
 void TestAnsiTextFile::splitsLinesAtEveryEnding()

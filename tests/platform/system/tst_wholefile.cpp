@@ -2,13 +2,18 @@
 #include "FileErrorText.h"
 #include "FileSizeLimit.h"
 #include "WholeFile.h"
+#include "WholeReadLimit.h"
 
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QScopeGuard>
+
+#include <algorithm>
 #include <QTemporaryDir>
 #include <QTest>
 
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -51,6 +56,9 @@ private slots:
     void specialFilesAreNeitherReadNorReplaced();
     void replacementKeepsPermissionsAndLinks();
     void readsWholeFiles();
+    void filesTooBigForTheMachine_data();
+    void filesTooBigForTheMachine();
+    void processLimitsCount();
     void reasonsInGerman_data();
     void reasonsInGerman();
 };
@@ -187,6 +195,73 @@ void TestWholeFile::readsWholeFiles()
     QFile file;
     QVERIFY(openRegularFile(file, path));
     QVERIFY(file.readAll().isEmpty());
+}
+
+// A file that the machine could not hold once read is refused, before anything of it is read,
+// by each reader that keeps what it reads, with the reason; one at the limit is read. Pretended
+// here: a machine of 16 MB, which reads files of up to 1 MB whole. The files are sparse.
+void TestWholeFile::filesTooBigForTheMachine_data()
+{
+    QTest::addColumn<qint64>("size");
+    QTest::addColumn<QString>("reason"); // empty: read
+    const qint64 limit = qint64(1) << 20;
+    QTest::newRow("at the limit") << limit << QString();
+    QTest::newRow("one byte more") << limit + 1
+                                   << "Die Datei ist mit 2 MB zu groß für den Arbeitsspeicher dieses Rechners; gelesen "
+                                      "werden höchstens 1 MB.";
+    QTest::newRow("4 GB") << (qint64(4) << 30)
+                          << "Die Datei ist mit 4.096 MB zu groß für den Arbeitsspeicher dieses Rechners; gelesen "
+                             "werden höchstens 1 MB.";
+}
+
+void TestWholeFile::filesTooBigForTheMachine()
+{
+    QFETCH(qint64, size);
+    QFETCH(QString, reason);
+    setUsableMemoryForTest(quint64(16) << 20);
+    const auto realMachine = qScopeGuard([] { setUsableMemoryForTest(0); });
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("01 Site.QIV"));
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly) && file.resize(size));
+    file.close();
+
+    const BytesRead bytes = readFileBytes(path);
+    const ReadResult lines = readAnsiLines(path);
+    if (reason.isEmpty()) {
+        QCOMPARE(bytes.status, ReadStatus::Ok);
+        QCOMPARE(bytes.bytes, QByteArray(size, '\0'));
+        // One line without a break, over two pieces of the reader.
+        QCOMPARE(lines.status, ReadStatus::Ok);
+        QCOMPARE(lines.lines, QStringList{QString(size, QChar(0))});
+    } else {
+        QCOMPARE(bytes.status, ReadStatus::Unreadable);
+        QCOMPARE(bytes.error, reason);
+        QVERIFY(bytes.bytes.isEmpty());
+        QCOMPARE(lines.status, ReadStatus::Unreadable);
+        QCOMPARE(lines.error, reason);
+        QVERIFY(lines.lines.isEmpty());
+    }
+}
+
+// What the process may have bounds what it reads whole, not only the memory that the machine
+// has: under a limit of the address space a bigger file would end the program.
+void TestWholeFile::processLimitsCount()
+{
+    const quint64 machine = usableMemory();
+    struct rlimit before {};
+    QVERIFY(::getrlimit(RLIMIT_AS, &before) == 0);
+    const quint64 lower = quint64(1) << 30;
+    if (before.rlim_cur != RLIM_INFINITY && quint64(before.rlim_cur) <= lower)
+        QSKIP("the address space is limited below 1 GB already");
+    // Nothing is allocated while the limit stands, so that a sanitiser's heap is not refused.
+    struct rlimit limited = before;
+    limited.rlim_cur = rlim_t(lower);
+    QVERIFY(::setrlimit(RLIMIT_AS, &limited) == 0);
+    const quint64 underLimit = usableMemory();
+    QVERIFY(::setrlimit(RLIMIT_AS, &before) == 0);
+    QCOMPARE(underLimit, std::min(machine, lower));
+    QCOMPARE(usableMemory(), machine);
 }
 
 // The reasons reach German boxes: they are German themselves, and an unknown one is named.
