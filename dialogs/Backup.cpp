@@ -5,7 +5,9 @@
 #include "DialogFrame.h"
 #include "ConfigRules.h"
 #include "MessageBox.h"
+#include "FileErrorText.h"
 #include "ProgramFolder.h"
+#include "SetReport.h"
 #include "TimeStamp.h"
 
 #include <QLabel>
@@ -153,13 +155,76 @@ void TBackupForm::showStep(const backupset::FileStep &step)
     }
 }
 
-void TBackupForm::reportFailure(const backupset::RunResult &result, const QString &message)
+namespace {
+
+// The box texts of a run by direction and language; %1 is the backup folder.
+struct RunTexts {
+    const char *failed;   // nothing was replaced
+    const char *mixed;    // a rename failed and not all could be put back
+    const char *unsynced; // the whole set is in, but the folder could not be synced
+};
+
+const RunTexts &runTexts(bool recover, bool german)
 {
-    QString text = message;
-    // The file that could not be copied or replaced is named, so that the user knows what is not saved.
-    if (result.outcome == backupset::Outcome::CopyFailed || result.outcome == backupset::Outcome::ReplaceFailed)
-        text += QStringLiteral("\n\n") + result.failedFile;
-    platform::informationBox(text, this);
+    static const RunTexts texts[2][2] = {
+        {{"Backup was NOT created!", "Backup was NOT created, and the earlier backup could not be fully restored!",
+          "Backup was created, but it could not be checked that it reached the disk:"},
+         {"Die Datensicherung konnte n i c h t abgeschlossen werden! Möglicherweise ist der Sicherungspfad nicht "
+          "mehr gültig.",
+          "Die Datensicherung konnte n i c h t abgeschlossen werden, und die vorige Sicherung ließ sich nicht ganz "
+          "wiederherstellen!",
+          "Die Datensicherung ist abgeschlossen, aber ob sie schon ganz auf dem Datenträger steht, ließ sich nicht "
+          "prüfen:"}},
+        {{"QIV was NOT recovered from  %1 !", "QIV was only partly recovered from  %1 !",
+          "QIV was recovered from  %1 , but it could not be checked that the files reached the disk:"},
+         {"Die QIV Dateien wurden n i c h t aus %1 zurückgespielt! Möglicherweise ist der Sicherungspfad nicht mehr "
+          "gültig.",
+          "Die QIV Dateien wurden nur zum Teil aus %1 zurückgespielt, und der vorige Stand ließ sich nicht ganz "
+          "wiederherstellen!",
+          "Die QIV Dateien wurden aus %1 zurückgespielt, aber ob sie schon ganz auf dem Datenträger stehen, ließ sich "
+          "nicht prüfen:"}},
+    };
+    return texts[recover][german];
+}
+
+} // namespace
+
+void TBackupForm::reportRun(const backupset::RunResult &result, bool recover)
+{
+    for (const platform::SettledSet &settled : result.settled)
+        platform::informationBox(platform::settledSetText(settled), this);
+    const RunTexts &texts = runTexts(recover, german());
+    auto text = [this](const char *t) { return QString::fromUtf8(t).arg(m_request.backupDir); };
+    QString details;
+    switch (result.outcome) {
+    case backupset::Outcome::Completed:
+        if (!result.syncError.isEmpty())
+            platform::informationBox(text(texts.unsynced) + QStringLiteral("\n\n") + result.unsyncedFolder
+                                         + QLatin1Char('\n') + result.syncError,
+                                     this);
+        return;
+    // The file at fault is named, on whichever side it lies, with the reason.
+    case backupset::Outcome::CopyFailed:
+    case backupset::Outcome::ReplaceFailed:
+    case backupset::Outcome::Killed:
+        details = QStringLiteral("\n\n") + platform::setFailureLines(result.failure);
+        break;
+    case backupset::Outcome::Mixed:
+        platform::informationBox(text(texts.mixed) + QStringLiteral("\n\n") + platform::setFailureLines(result.failure)
+                                     + QStringLiteral("\n\nDie nächste Datensicherung oder Wiederherstellung oder der "
+                                                      "nächste Start von QIV führt den Vorgang zu Ende oder macht ihn "
+                                                      "rückgängig."),
+                                 this);
+        return;
+    case backupset::Outcome::FolderBusy:
+        details = QStringLiteral("\n\n") + result.busyFolder + QLatin1Char('\n') + platform::folderBusyText();
+        break;
+    case backupset::Outcome::FolderUnusable:
+    case backupset::Outcome::NoConfigInBackup:
+    case backupset::Outcome::EarlierRunLeft:
+        break;
+    }
+    platform::informationBox(text(texts.failed) + details, this);
 }
 
 void TBackupForm::ButtonBackupClick()
@@ -167,14 +232,12 @@ void TBackupForm::ButtonBackupClick()
     const backupset::RunResult result = backupset::run(backupset::Direction::Backup, m_request.programDir,
                                                        m_request.backupDir,
                                                        [this](const backupset::FileStep &step) { showStep(step); });
-    if (result.outcome != backupset::Outcome::Completed) {
-        // No time of a backup that is not whole.
-        reportFailure(result, german() ? QStringLiteral("Die Datensicherung konnte n i c h t abgeschlossen werden! "
-                                                        "Möglicherweise ist der Sicherungspfad nicht mehr gültig.")
-                                       : QStringLiteral("Backup was NOT created!"));
-        return;
-    }
-    if (!m_page)
+    reportRun(result, false);
+    // Settling a cut-off recovery changed the program folder: the caller reads it again.
+    if (result.programFolderSettled && m_page)
+        m_page->dataRecovered();
+    // No time of a backup that is not whole.
+    if (result.outcome != backupset::Outcome::Completed || !m_page)
         return;
     const QString time = platform::timeStamp(QDateTime::currentDateTime());
     m_page->setLastBackupTime(time);
@@ -190,18 +253,12 @@ void TBackupForm::ButtonRecoverClick()
     const backupset::RunResult result =
         backupset::run(backupset::Direction::Recover, m_request.programDir, m_request.backupDir,
                        [this](const backupset::FileStep &step) { showStep(step); });
-    // Once a file was replaced the program folder holds recovered data.
-    if (result.replaced > 0 && m_page)
+    reportRun(result, true);
+    const bool whole = result.outcome == backupset::Outcome::Completed;
+    // Only a whole set: "Restart" must never bring QIV up on a mix of old and recovered files.
+    if ((whole || result.programFolderSettled) && m_page)
         m_page->dataRecovered();
-    if (result.outcome != backupset::Outcome::Completed) {
-        reportFailure(result, german() ? QStringLiteral("Die QIV Dateien wurden n i c h t aus ") + m_request.backupDir
-                                             + QStringLiteral(" zurückgespielt! Möglicherweise ist der "
-                                                              "Sicherungspfad nicht mehr gültig.")
-                                       : QStringLiteral("QIV was NOT recovered from  ") + m_request.backupDir
-                                             + QStringLiteral(" !"));
-        return;
-    }
-    if (m_page) {
+    if (whole && m_page) {
         const QString recovered = m_page->recoveredText();
         m_page->showBackupLabels(recovered + QStringLiteral("!"), recovered + QStringLiteral(":  ") + m_request.backupDir);
     }

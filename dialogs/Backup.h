@@ -46,7 +46,8 @@ private:
     void ExitClick();
 
     void showStep(const backupset::FileStep &step);
-    void reportFailure(const backupset::RunResult &result, const QString &message);
+    // Boxes for what the run found and settled first, and for what it did unless it was whole.
+    void reportRun(const backupset::RunResult &result, bool recover);
     bool german() const;
 
     QLabel *lblSource;

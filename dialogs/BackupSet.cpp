@@ -2,6 +2,8 @@
 
 #include "ConfigFile.h"
 #include "FileAttributes.h"
+#include "FolderLock.h"
+#include "SetReport.h"
 #include "SiteFile.h"
 
 #include <QDir>
@@ -40,6 +42,47 @@ bool makeFolder(const QString &folder)
     return platform::folderExists(folder) || QDir().mkdir(folder);
 }
 
+bool sameFolder(const QString &a, const QString &b) { return QDir(a).canonicalPath() == QDir(b).canonicalPath(); }
+
+// Settles what runs cut off earlier left in the folders; false when one stays unsettled.
+bool settleEarlierRuns(const QString &programDir, const QString &folder, RunResult *result)
+{
+    QStringList folders{programDir};
+    if (!sameFolder(programDir, folder))
+        folders << folder;
+    for (const QString &f : std::as_const(folders)) {
+        const std::optional<platform::SettledSet> settled = platform::settlePendingSet(f);
+        if (!settled)
+            continue;
+        result->settled << *settled;
+        if (settled->outcome == platform::SettledSet::Outcome::Unsettled)
+            return false;
+        if (f == programDir)
+            result->programFolderSettled = true;
+    }
+    return true;
+}
+
+void takeCommit(const platform::SetCommit &commit, RunResult *result)
+{
+    switch (commit.state) {
+    case platform::SetState::Whole:
+        result->unsyncedFolder = commit.unsyncedFolder;
+        result->syncError = commit.syncError;
+        return;
+    case platform::SetState::Unchanged:
+        result->outcome = Outcome::ReplaceFailed;
+        break;
+    case platform::SetState::Mixed:
+        result->outcome = Outcome::Mixed;
+        break;
+    case platform::SetState::Killed:
+        result->outcome = Outcome::Killed;
+        break;
+    }
+    result->failure = commit.failure;
+}
+
 } // namespace
 
 RunResult run(Direction direction, const QString &programDir, const QString &backupDir,
@@ -52,31 +95,41 @@ RunResult run(Direction direction, const QString &programDir, const QString &bac
         result.outcome = Outcome::FolderUnusable;
         return result;
     }
+    // One set at a time: no other run, and no write of these files, comes between the files.
+    platform::FolderLock lock;
+    if (!lock.take({programDir, folder}, platform::FolderLock::Mode::Exclusive)) {
+        result.outcome = Outcome::FolderBusy;
+        result.busyFolder = lock.busyFolder();
+        return result;
+    }
+    if (!settleEarlierRuns(programDir, folder, &result)) {
+        result.outcome = Outcome::EarlierRunLeft;
+        return result;
+    }
     // Without Config.QIV a folder holds no backup, and would replace the configuration with nothing.
     if (!backup && !platform::fileExists(backupPath(folder, configFileName()))) {
         result.outcome = Outcome::NoConfigInBackup;
         return result;
     }
     platform::StagedCopies copies;
-    for (int site = 0; site <= SiteCount; ++site) {
-        const QString name = site == 0 ? configFileName() : siteFileName(site);
+    const QStringList names = configfile::dataFileNames();
+    for (int site = 0; site < names.size(); ++site) {
         FileStep step;
         step.site = site;
-        step.source = backup ? programPath(programDir, name) : backupPath(folder, name);
-        step.target = backup ? backupPath(folder, name) : programPath(programDir, name);
+        step.source = backup ? programPath(programDir, names[site]) : backupPath(folder, names[site]);
+        step.target = backup ? backupPath(folder, names[site]) : programPath(programDir, names[site]);
         if (onStep)
             onStep(step);
         const platform::CopyResult copy = copies.stage(step.source, step.target);
         if (copy.status == platform::CopyStatus::Failed) {
             result.outcome = Outcome::CopyFailed;
-            result.failedFile = step.source;
-            result.error = copy.error;
+            result.failure = {copy.atTarget ? step.target : step.source, copy.atTarget, copy.error};
             return result;
         }
     }
-    if (!copies.commit(&result.error, &result.failedFile))
-        result.outcome = Outcome::ReplaceFailed;
-    result.replaced = copies.replaced();
+    takeCommit(copies.commit(backup ? folder : programDir,
+                             backup ? platform::BackupSetLabel : platform::RecoverSetLabel),
+               &result);
     return result;
 }
 

@@ -162,6 +162,10 @@ void TConfigForm::ButtonPreviewClick()
                                 StayOnTop->isChecked());
 }
 
+void TConfigForm::ButtonBackupClick() { runBackup(QStringLiteral("Backup")); }
+
+void TConfigForm::ButtonRecoverClick() { runBackup(QStringLiteral("Recover")); }
+
 void TConfigForm::runBackup(const QString &mode)
 {
     ConfigBackupPage page(*this);
@@ -171,15 +175,11 @@ void TConfigForm::runBackup(const QString &mode)
     const QivShortText backupMode = boundary::toShort(mode);
     configExportCalls().backup(args.language.constData(), args.programDir.constData(), &backupDir,
                                &args.fieldFontName, StayOnTop->isChecked(), &backupMode);
-}
-
-void TConfigForm::ButtonBackupClick() { runBackup(QStringLiteral("Backup")); }
-
-void TConfigForm::ButtonRecoverClick()
-{
-    runBackup(QStringLiteral("Recover"));
-    // Also after a declined recovery: the backup dialog does not say.
-    configUnit().ConfigResult = QStringLiteral("Restart");
+    // QIV starts again on the program folder's files only when they are a whole set that it
+    // has not read: after a recovery that brought the whole set back, or after one that an
+    // earlier run had left cut off was settled. Not after a declined or failed one.
+    if (configUnit().DataRecovered)
+        configUnit().ConfigResult = QStringLiteral("Restart");
 }
 
 QString TConfigForm::browseFolder(const QString &start, bool skin)

@@ -2,9 +2,13 @@
 #include "ConfigForm.h"
 
 #include "AnsiTextFile.h"
+#include "FileErrorText.h"
+#include "FileSet.h"
+#include "FolderLock.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 #include "RadioGroup.h"
+#include "SetReport.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -109,8 +113,14 @@ bool TConfigForm::SaveConfig()
     s.backupPathCaption = lblBackupPath->text();
     s.fontItem = FontGroup->itemIndex();
     s.browserItem = LaunchBrowserGroup->itemIndex();
-    QString error;
-    if (!platform::writeAnsiLines(configFileName(), configrules::compose(s, unit.VersionText), &error)) {
+    // As QIV's own writes: never between the files of a backup or a recovery.
+    QString error = platform::folderBusyText();
+    platform::FolderLock folderLock;
+    std::optional<platform::SettledSet> settled;
+    const bool held = platform::holdFolderForWrite(folderLock, unit.ProgramDir, &settled);
+    if (settled)
+        platform::informationBox(platform::settledSetText(*settled), this);
+    if (!held || !platform::writeAnsiLines(configFileName(), configrules::compose(s, unit.VersionText), &error)) {
         platform::fileCreateErrorBox(configFileName(), error, this);
         return false;
     }

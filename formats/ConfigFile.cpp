@@ -1,5 +1,7 @@
 #include "ConfigFile.h"
 
+#include "SiteFile.h"
+
 #include <QDir>
 #include <QFileInfo>
 
@@ -24,6 +26,14 @@ bool isNumberLine(int line)
 
 QString fileName(const QString &programDir) { return programDir + QStringLiteral("Config.QIV"); }
 QString startMarker() { return QStringLiteral("Start! V 1.55"); }
+
+QStringList dataFileNames()
+{
+    QStringList names{fileName(QString())};
+    for (int site = 1; site <= SiteCount; ++site)
+        names << sitefile::siteFileName(QString(), QString::number(site));
+    return names;
+}
 
 QString defaultSiteName(int site)
 {

@@ -26,6 +26,7 @@ class QTimer;
 class TUxColorButton;
 
 namespace platform {
+class FolderLock;
 class MonthGrid;
 class RichEdit;
 class TabSet;
@@ -274,6 +275,13 @@ private:
     // Text typed under another instance's lock: the user chooses to save or drop it.
     bool keepUntrackedChanges();
     bool writeSiteLines(const QStringList &lines);
+    // A backup or recovery that was cut off in the folder is settled, and the copies that
+    // cut-off writes left of the data files there go; the user is told in a box and the log.
+    void settleCutOffSets(const QString &folder);
+    // Holds the program folder for a write of Config.QIV or a site file, settling first what a
+    // cut-off backup or recovery left there; false (logged) while another instance's backup
+    // or recovery holds it past the wait.
+    bool holdProgramFolder(platform::FolderLock &lock);
     void applyConfigRead(const configfile::ConfigRead &read, bool reload);
     void logConfigDamage();
     // The two halves of the saving exit: false when the open site could not be written.

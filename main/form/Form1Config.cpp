@@ -2,6 +2,8 @@
 #include "Form1.h"
 #include "AnsiTextFile.h"
 #include "ConfigFile.h"
+#include "FileErrorText.h"
+#include "FolderLock.h"
 #include "Makers.h"
 #include "MessageBox.h"
 #include "PluginSlots.h"
@@ -28,8 +30,9 @@ void TForm1::LoadConfig(QObject *sender)
         lines = configfile::newFileLines();
         // A file that exists but cannot be read is not replaced.
         if (read.status == platform::ReadStatus::Missing) {
-            QString error;
-            if (!platform::writeAnsiLines(fileName, lines, &error))
+            QString error = platform::folderBusyText();
+            platform::FolderLock folderLock;
+            if (!holdProgramFolder(folderLock) || !platform::writeAnsiLines(fileName, lines, &error))
                 Log(QStringLiteral("(Write failed: ") + error + QLatin1Char(')'));
             Log(QStringLiteral("01 - Config.QIV not found in ") + st.ProgramDir
                 + QStringLiteral(" . It'll be created!"));
@@ -200,6 +203,11 @@ bool TForm1::SaveConfig(QObject *)
     // The names and settings in an unreadable file would be lost for this run's defaults.
     if (st.ConfigUnreadable) {
         m_configWriteError = m_configReadError;
+        return false;
+    }
+    platform::FolderLock folderLock;
+    if (!holdProgramFolder(folderLock)) {
+        m_configWriteError = platform::folderBusyText();
         return false;
     }
     // Every start and every site switch saves the configuration, mostly unchanged.

@@ -3,6 +3,7 @@
 #include "NoteFields.h"
 #include "FileAttributes.h"
 #include "FileOperations.h"
+#include "FolderLock.h"
 #include "LibraryCalls.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
@@ -115,11 +116,17 @@ void TForm1::SiteTauschen(const QString &siteA, const QString &siteB)
         done.clear();
     };
 
-    platform::clearAttributes(fileA);
-    platform::clearAttributes(fileB);
+    // The two files and the names in Config.QIV change together: no backup or recovery
+    // comes between them.
+    platform::FolderLock folderLock;
+    const bool held = holdProgramFolder(folderLock);
+    if (held) {
+        platform::clearAttributes(fileA);
+        platform::clearAttributes(fileB);
+    }
     const bool hasA = QFileInfo::exists(fileA);
     const bool hasB = QFileInfo::exists(fileB);
-    bool ok = !QFileInfo::exists(temp);
+    bool ok = held && !QFileInfo::exists(temp);
     if (ok && hasA && hasB)
         ok = rename(fileB, temp) && rename(fileA, fileB) && rename(temp, fileA);
     else if (ok && hasA)

@@ -3,6 +3,7 @@
 #include "AnsiTextFile.h"
 #include "ConfigFile.h"
 #include "FileAttributes.h"
+#include "FolderLock.h"
 #include "HeapPages.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
@@ -75,7 +76,8 @@ void TForm1::Load(QObject *sender)
         for (int i = sitefile::FirstPageNameLine; i < sitefile::FirstPageNameLine + sitefile::PageCount; ++i)
             list[i] = sitefile::unnamedPage();
         TabSet1->setTabIndex(pageIndex());
-        writeSiteLines(list);
+        if (platform::FolderLock folderLock; holdProgramFolder(folderLock))
+            writeSiteLines(list);
         Log(QStringLiteral("03 - ") + fileName + QStringLiteral(" not found. It'll be created!"));
         st.Modified = true;
         Save(sender);
@@ -210,7 +212,11 @@ bool TForm1::Save(QObject *)
     const QString fileName = SiteFileName();
     bool saved = false;
     bool declined = false;
-    if (!mayWriteSiteFile()) {
+    // Held from the look at the file to its write: no backup or recovery comes between them.
+    platform::FolderLock folderLock;
+    if (!holdProgramFolder(folderLock)) {
+        Log(QStringLiteral("(Save refused: a backup or recovery holds the program folder)"));
+    } else if (!mayWriteSiteFile()) {
         declined = true;
         Log(QStringLiteral("(Save declined: the file keeps the other instance's text)"));
     } else {

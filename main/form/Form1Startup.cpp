@@ -81,7 +81,12 @@ void TForm1::FormCreate()
     creationScaling();
     Log(QStringLiteral("(Creation Scale End)"));
 
+    // A recovery cut off in the program folder is settled before Config.QIV is read from it,
+    // a backup cut off in the backup folder once Config.QIV has named that folder.
+    settleCutOffSets(st.ProgramDir);
     LoadConfig(this);
+    if (QDir(st.BackupDir).canonicalPath() != QDir(st.ProgramDir).canonicalPath())
+        settleCutOffSets(st.BackupDir);
     if (st.TrayMode == QLatin1String("1"))
         ShowIcon();
     TimerAnwendung->start();

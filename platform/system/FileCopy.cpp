@@ -5,7 +5,6 @@
 #include "WholeFile.h"
 
 #include <QFile>
-#include <QSet>
 
 namespace platform {
 
@@ -15,9 +14,10 @@ StagedCopies::~StagedCopies() { discard(); }
 CopyResult StagedCopies::stage(const QString &source, const QString &target)
 {
     CopyResult result;
-    auto fail = [&result](const QString &why) {
+    auto fail = [&result](const QString &why, bool atTarget) {
         result.status = CopyStatus::Failed;
         result.error = why;
+        result.atTarget = atTarget;
         return result;
     };
     // The source is looked at before anything is made: only a regular file is copied.
@@ -28,13 +28,13 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
         result.status = CopyStatus::SourceMissing;
         return result;
     case ReadStatus::Unreadable:
-        return fail(error);
+        return fail(error, false);
     case ReadStatus::Ok:
         break;
     }
     Replacement staged;
     if (!beginReplacement(target, false, &staged, &error))
-        return fail(error);
+        return fail(error, true);
     bool written = true;
     const ReadStatus read = readFilePieces(
         source,
@@ -45,43 +45,19 @@ CopyResult StagedCopies::stage(const QString &source, const QString &target)
         &error);
     if (read != ReadStatus::Ok) {
         tempfiles::discard(&staged.temp);
-        return fail(error);
+        return fail(error, false);
     }
     // The copy takes the source's attributes along, the read-only one included.
     if (!written || !sealReplacement(&staged, permissions, &error))
-        return fail(error);
+        return fail(error, true);
     m_staged.push_back(std::move(staged));
     result.status = CopyStatus::Copied;
     return result;
 }
 
-bool StagedCopies::commit(QString *error, QString *failedTarget)
+SetCommit StagedCopies::commit(const QString &journalFolder, const QByteArray &label)
 {
-    auto fail = [&](const QByteArray &target) {
-        if (failedTarget)
-            *failedTarget = QFile::decodeName(target);
-        discard();
-        return false;
-    };
-    QSet<QByteArray> folders;
-    for (Replacement &staged : m_staged) {
-        if (!renameReplacement(&staged, error))
-            return fail(staged.target);
-        ++m_replaced;
-        folders.insert(tempfiles::folderOf(staged.target));
-    }
-    // The renames reach the disk only with their folders.
-    for (Replacement &staged : m_staged) {
-        if (!folders.remove(tempfiles::folderOf(staged.target)))
-            continue;
-        if (const int code = tempfiles::syncFolderOf(staged.target)) {
-            if (error)
-                *error = fileErrorText(code);
-            return fail(staged.target);
-        }
-    }
-    m_staged.clear();
-    return true;
+    return commitSet(m_staged, QFile::encodeName(journalFolder), label);
 }
 
 void StagedCopies::discard()

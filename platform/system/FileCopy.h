@@ -1,6 +1,8 @@
 #pragma once
 // Copies of data files, made whole or not at all, and never damaging the files they replace.
 
+#include "FileSet.h"
+
 #include <QString>
 #include <vector>
 
@@ -13,17 +15,17 @@ enum class CopyStatus { Copied, SourceMissing, Failed };
 struct CopyResult {
     CopyStatus status = CopyStatus::Failed;
     QString error;
+    bool atTarget = false; // the copy failed at its target (else: at its source)
 };
 
-// A set of copies that replace their targets together, as far as the file system allows:
-// every copy is made first, in a temporary file beside its target, read and written in pieces
-// of bounded size and synced; only when all are made are they renamed over their targets, one
-// after another. A failure before the renames leaves every target as it was, and nothing of
-// the set stays behind.
+// A set of copies that replace their targets together: every copy is made first, in a
+// temporary file beside its target, read and written in pieces of bounded size and synced;
+// only when all are made does commit() put them in as one set (FileSet.h). A failure before
+// that leaves every target as it was, and nothing of the set stays behind.
 class StagedCopies {
 public:
     StagedCopies();
-    ~StagedCopies(); // removes the copies that were not renamed
+    ~StagedCopies(); // removes the copies that were not committed
     StagedCopies(const StagedCopies &) = delete;
     StagedCopies &operator=(const StagedCopies &) = delete;
 
@@ -32,19 +34,14 @@ public:
     // one that is no regular file or cannot be read, like a failed write, is Failed.
     CopyResult stage(const QString &source, const QString &target);
 
-    // Renames the copies over their targets in the order they were made. False at the first
-    // rename that fails, naming its target; the copies after it are removed.
-    bool commit(QString *error = nullptr, QString *failedTarget = nullptr);
+    // Replaces the targets with the copies as one set, its journal in journalFolder.
+    SetCommit commit(const QString &journalFolder, const QByteArray &label = QByteArray());
 
-    // How many targets a commit has replaced.
-    int replaced() const { return m_replaced; }
-
-    // Removes every copy that was not renamed.
+    // Removes every copy that was not committed.
     void discard();
 
 private:
     std::vector<Replacement> m_staged;
-    int m_replaced = 0;
 };
 
 } // namespace platform

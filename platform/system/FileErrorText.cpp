@@ -40,6 +40,13 @@ QString fileErrorText(int code)
 
 QString notRegularFileText() { return QStringLiteral("Das ist keine gewöhnliche Datei."); }
 
+QString damagedFileText() { return QStringLiteral("Der Inhalt der Datei ist beschädigt."); }
+
+QString folderBusyText()
+{
+    return QStringLiteral("Ein anderer QIV Task sichert gerade Daten in diesem Ordner oder spielt sie zurück.");
+}
+
 QString fileErrorText(QFileDevice::FileError error)
 {
     switch (error) {

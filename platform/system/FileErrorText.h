@@ -12,6 +12,10 @@ namespace platform {
 QString fileErrorText(int code);
 // A FIFO, a device or a folder where a file was expected.
 QString notRegularFileText();
+// A file of ours whose content makes no sense.
+QString damagedFileText();
+// A folder that another instance holds for a backup or a recovery.
+QString folderBusyText();
 // The reason for a failure that Qt reports for a file.
 QString fileErrorText(QFileDevice::FileError error);
 

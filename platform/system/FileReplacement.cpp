@@ -1,6 +1,7 @@
 #include "FileReplacement.h"
 
 #include "FileErrorText.h"
+#include "FileFaults.h"
 #include "WholeFile.h"
 
 #include <QFile>
@@ -68,6 +69,8 @@ bool sealReplacement(Replacement *replacement, std::optional<mode_t> mode, QStri
         return discarded(replacement, errno, error);
     if (r.exists && (r.old.st_uid != ::geteuid() || r.old.st_gid != ::getegid()))
         (void)::fchown(r.temp.fd, r.old.st_uid, r.old.st_gid);
+    if (const FileFault fault = fileFault(FileStep::SyncCopy, r.target); fault.error)
+        return discarded(replacement, fault.error, error);
     if (::fsync(r.temp.fd) != 0)
         return discarded(replacement, errno, error);
     if (const int code = tempfiles::finish(&r.temp))

@@ -1,5 +1,7 @@
 #include "TemporaryFiles.h"
 
+#include "SetJournal.h"
+
 #include <QFile>
 #include <QRandomGenerator>
 
@@ -23,13 +25,14 @@ std::function<void(const QString &)> &staleReport()
 
 QByteArray baseOf(const QByteArray &path) { return path.mid(path.lastIndexOf('/') + 1); }
 
-// ".<base>.<random>.tmp", the random part in base 36 as create() makes it.
-bool isTemporaryOf(const char *entry, const QByteArray &base)
+QByteArray randomPart() { return QByteArray::number(QRandomGenerator::global()->generate(), 36); }
+
+// ".<base>.<random>.tmp" or ".old", the random part in base 36 as randomPart() makes it.
+bool isTemporaryOf(const QByteArray &name, const QByteArray &base)
 {
-    const QByteArray name(entry);
     const QByteArray head = '.' + base + '.';
-    const QByteArray tail(".tmp");
-    if (!name.startsWith(head) || !name.endsWith(tail))
+    const QByteArray tail = name.right(4);
+    if (!name.startsWith(head) || (tail != ".tmp" && tail != ".old"))
         return false;
     const qsizetype length = name.size() - head.size() - tail.size();
     if (length < 1 || length > 13)
@@ -100,7 +103,7 @@ int create(const QByteArray &target, Temporary *temp)
     removeStale(target);
     const QByteArray prefix = folderOf(target) + "/." + baseOf(target) + '.';
     for (int attempt = 0; attempt < 100; ++attempt) {
-        const QByteArray name = prefix + QByteArray::number(QRandomGenerator::global()->generate(), 36) + ".tmp";
+        const QByteArray name = prefix + randomPart() + ".tmp";
         int fd;
         do {
             fd = ::open(name.constData(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666);
@@ -172,6 +175,20 @@ int renameOver(Temporary *temp, const QByteArray &target)
     return 0;
 }
 
+void abandon(Temporary *temp)
+{
+    if (temp->fd >= 0)
+        ::close(temp->fd);
+    if (temp->lockFd >= 0)
+        ::close(temp->lockFd);
+    *temp = Temporary();
+}
+
+QByteArray keptName(const QByteArray &target)
+{
+    return folderOf(target) + "/." + baseOf(target) + '.' + randomPart() + ".old";
+}
+
 void discard(Temporary *temp)
 {
     if (temp->fd >= 0)
@@ -194,10 +211,13 @@ int syncFolderOf(const QByteArray &target)
     return synced ? 0 : code;
 }
 
-void removeStale(const QByteArray &target)
+void removeStale(const QByteArray &target) { removeStale(folderOf(target), {baseOf(target)}); }
+
+void removeStale(const QByteArray &folderName, const QList<QByteArray> &names)
 {
-    const QByteArray folderName = folderOf(target);
-    const QByteArray base = baseOf(target);
+    struct stat journal {};
+    if (::lstat(setjournal::journalPath(folderName).constData(), &journal) == 0)
+        return;
     const int folder = ::open(folderName.constData(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (folder < 0)
         return;
@@ -208,8 +228,12 @@ void removeStale(const QByteArray &target)
     }
     QList<QByteArray> removed;
     while (const dirent *entry = ::readdir(entries)) {
-        if (isTemporaryOf(entry->d_name, base) && removeIfStale(folder, entry->d_name))
-            removed << entry->d_name;
+        const QByteArray name(entry->d_name);
+        bool ours = false;
+        for (const QByteArray &base : names)
+            ours = ours || isTemporaryOf(name, base);
+        if (ours && removeIfStale(folder, entry->d_name))
+            removed << name;
     }
     ::closedir(entries);
     if (!staleReport())

@@ -1,7 +1,9 @@
 #pragma once
 // The temporary files that writes and copies make beside their target, named
-// ".<name>.<random>.tmp". Each is locked while it is in use, so that the clean-up of those that
-// a killed write left behind never takes one that another write still needs.
+// ".<name>.<random>.tmp", and the old files that a set of copies keeps beside their targets until
+// the set is in, ".<name>.<random>.old". Each temporary is locked while it is in use, so that the
+// clean-up of those that a killed write left behind never takes one that another write still
+// needs; while a set's journal lies in a folder, nothing there counts as left behind.
 
 #include <QByteArray>
 #include <QString>
@@ -40,12 +42,22 @@ int renameOver(Temporary *temp, const QByteArray &target);
 // Closes and removes the temporary, whatever state it is in.
 void discard(Temporary *temp);
 
+// Lets the temporary go as a killed process would: closed, and left where it is.
+void abandon(Temporary *temp);
+
+// A name beside target under which a set keeps the old target; nothing is made.
+QByteArray keptName(const QByteArray &target);
+
 // Syncs the folder of target, so that a rename in it reaches the disk. 0, or the error number.
 int syncFolderOf(const QByteArray &target);
 
-// Removes the temporaries of target that no write holds any more: regular files of our own
-// name pattern only, never anything that a link points to. Each removal is reported.
+// Removes the temporaries and kept old files of target that no write holds any more: regular
+// files of our own name patterns only, never anything that a link points to, and nothing while
+// a set's journal lies in the folder (its run was cut off, and settling it needs them). Each
+// removal is reported.
 void removeStale(const QByteArray &target);
+// The same for several files of one folder, in one pass over it.
+void removeStale(const QByteArray &folder, const QList<QByteArray> &names);
 
 // Where removals are reported; empty for none.
 void setStaleReport(std::function<void(const QString &path)> report);

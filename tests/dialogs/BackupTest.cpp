@@ -3,6 +3,8 @@
 #include "BackupPage.h"
 #include "BoundaryText.h"
 #include "FileAttributes.h"
+#include "FileErrorText.h"
+#include "FileFaults.h"
 #include "MessageBox.h"
 #include "ModalDriver.h"
 #include "AnsiTextFile.h"
@@ -140,7 +142,25 @@ struct WriteRefusal {
 };
 
 enum class Fixture { ExistingFolder, MissingFolder, RefusedTarget, MissingSite, UnreadableSite, FifoSite,
-                     FullDisk, LockedFiles, TrailingSlash, MissingParent };
+                     FullDisk, LockedFiles, TrailingSlash, MissingParent, FifoTarget, FolderTarget, SyncError };
+
+// Makes the sync of one copy fail with an I/O error.
+struct SyncFailure {
+    explicit SyncFailure(const QString &target)
+    {
+        platform::setFileFaultForTest([target](platform::FileStep step, const QString &path, const QString &) {
+            return platform::FileFault{step == platform::FileStep::SyncCopy && path == target ? EIO : 0, false};
+        });
+    }
+    ~SyncFailure() { platform::setFileFaultForTest({}); }
+};
+
+// The lines of the box that name the file at fault.
+QString faultLines(const QString &file, bool atTarget, const QString &reason)
+{
+    return QStringLiteral("\n\n") + (atTarget ? QStringLiteral("Zieldatei: ") : QStringLiteral("Quelldatei: ")) + file
+        + QLatin1Char('\n') + reason;
+}
 
 // Site 9 too big for the room a full disk leaves, the other files well within it.
 constexpr rlim_t FullDiskRoom = 16 * 1024;
@@ -181,19 +201,29 @@ void BackupTest::backup_data()
     QTest::addColumn<Fixture>("fixture");
     // The file of the set (Config.QIV is 0) at which the run stops; -1 when it does not stop.
     QTest::addColumn<int>("failedAt");
-    // The file that the box names, empty when it names none.
+    // The file that the box names, on which side, and why; empty when it names none.
     QTest::addColumn<QString>("failedFile");
+    QTest::addColumn<bool>("atTarget");
+    QTest::addColumn<QString>("reason");
 
-    QTest::newRow("into an existing folder") << Fixture::ExistingFolder << -1 << QString();
-    QTest::newRow("into a missing folder") << Fixture::MissingFolder << -1 << QString();
-    QTest::newRow("folder named with a slash at its end") << Fixture::TrailingSlash << -1 << QString();
-    QTest::newRow("read-only copies of locked files") << Fixture::LockedFiles << -1 << QString();
-    QTest::newRow("site file missing in the program folder") << Fixture::MissingSite << -1 << QString();
-    QTest::newRow("site file that cannot be read") << Fixture::UnreadableSite << 5 << "05 Site.QIV";
-    QTest::newRow("site file that is a FIFO") << Fixture::FifoSite << 5 << "05 Site.QIV";
-    QTest::newRow("disk full at site 9") << Fixture::FullDisk << 9 << "09 Site.QIV";
-    QTest::newRow("target folder refuses writes") << Fixture::RefusedTarget << 0 << "Config.QIV";
-    QTest::newRow("folder whose parent is missing") << Fixture::MissingParent << 0 << QString();
+    const QString notAFile = platform::notRegularFileText();
+    QTest::newRow("into an existing folder") << Fixture::ExistingFolder << -1 << QString() << false << QString();
+    QTest::newRow("into a missing folder") << Fixture::MissingFolder << -1 << QString() << false << QString();
+    QTest::newRow("folder named with a slash at its end") << Fixture::TrailingSlash << -1 << QString() << false << QString();
+    QTest::newRow("read-only copies of locked files") << Fixture::LockedFiles << -1 << QString() << false << QString();
+    QTest::newRow("site file missing in the program folder") << Fixture::MissingSite << -1 << QString() << false
+                                                             << QString();
+    QTest::newRow("site file that cannot be read") << Fixture::UnreadableSite << 5 << "05 Site.QIV" << false << notAFile;
+    QTest::newRow("site file that is a FIFO") << Fixture::FifoSite << 5 << "05 Site.QIV" << false << notAFile;
+    // The fault at the target: the box names the backup's file, not the program folder's.
+    QTest::newRow("disk full at site 9") << Fixture::FullDisk << 9 << "09 Site.QIV" << true << QString();
+    QTest::newRow("target folder refuses writes") << Fixture::RefusedTarget << 0 << "Config.QIV" << true
+                                                  << "write refused by test";
+    QTest::newRow("a FIFO in the backup") << Fixture::FifoTarget << 5 << "05 Site.QIV" << true << notAFile;
+    QTest::newRow("a folder in the backup") << Fixture::FolderTarget << 5 << "05 Site.QIV" << true << notAFile;
+    QTest::newRow("I/O error syncing a copy") << Fixture::SyncError << 7 << "07 Site.QIV" << true
+                                              << platform::fileErrorText(EIO);
+    QTest::newRow("folder whose parent is missing") << Fixture::MissingParent << 0 << QString() << false << QString();
 }
 
 void BackupTest::backup()
@@ -201,6 +231,8 @@ void BackupTest::backup()
     QFETCH(Fixture, fixture);
     QFETCH(int, failedAt);
     QFETCH(QString, failedFile);
+    QFETCH(bool, atTarget);
+    QFETCH(QString, reason);
 
     Folders f;
     QString backupDir = f.backup;
@@ -222,6 +254,15 @@ void BackupTest::backup()
     }
     if (fixture == Fixture::FullDisk)
         writeBytes(f.program + QStringLiteral("09 Site.QIV"), bigSite());
+    if (fixture == Fixture::FifoTarget || fixture == Fixture::FolderTarget)
+        QVERIFY(QFile::remove(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == Fixture::FifoTarget)
+        QVERIFY(makeFifo(f.backup + QStringLiteral("/05 Site.QIV")));
+    if (fixture == Fixture::FolderTarget)
+        QVERIFY(QDir().mkdir(f.backup + QStringLiteral("/05 Site.QIV")));
+    std::optional<SyncFailure> syncFailure;
+    if (fixture == Fixture::SyncError)
+        syncFailure.emplace(f.backup + QStringLiteral("/07 Site.QIV"));
     if (fixture == Fixture::LockedFiles) {
         for (const QString &name : setNames())
             QVERIFY(platform::setReadOnly(f.backup + QLatin1Char('/') + name));
@@ -247,6 +288,7 @@ void BackupTest::backup()
     const QString stampAfter = platform::timeStamp(QDateTime::currentDateTime());
     QVERIFY(shown.ran);
     refusal.reset();
+    syncFailure.reset();
 
     // Whole or nothing: after a failure every file keeps its old copy.
     const QList<QByteArray> after = f.files(backupDir);
@@ -267,8 +309,11 @@ void BackupTest::backup()
         QCOMPARE(boxes.asked().size(), 1);
         QCOMPARE(boxes.asked()[0].kind, platform::BoxKind::Information);
         QVERIFY(boxes.asked()[0].text.startsWith(GermanBackupFailed));
+        const QString side = atTarget ? backupDir + (backupDir.endsWith(QLatin1Char('/')) ? "" : "/") : f.program;
+        if (!failedFile.isEmpty() && !reason.isEmpty())
+            QVERIFY(boxes.asked()[0].text.endsWith(faultLines(side + failedFile, atTarget, reason)));
         if (!failedFile.isEmpty())
-            QVERIFY(boxes.asked()[0].text.endsWith(QStringLiteral("\n\n") + f.program + failedFile));
+            QVERIFY(boxes.asked()[0].text.contains(faultLines(side + failedFile, atTarget, QString())));
         QVERIFY(page.lastBackupTime.isEmpty());
         QVERIFY(page.labels.isEmpty());
     }
@@ -288,21 +333,24 @@ void BackupTest::recovery_data()
     QTest::addColumn<bool>("confirm");
     QTest::addColumn<int>("failedAt"); // as in the backup
     QTest::addColumn<QString>("failedFile");
+    QTest::addColumn<bool>("atTarget");
     QTest::addColumn<QString>("box"); // the start of the box after the question
 
     const QString refused = QStringLiteral("Die QIV Dateien wurden n i c h t aus %1 zurückgespielt! "
                                            "Möglicherweise ist der Sicherungspfad nicht mehr gültig.");
-    QTest::newRow("declined") << "whole" << false << 0 << QString() << QString();
-    QTest::newRow("accepted") << "whole" << true << -1 << QString() << QString();
-    QTest::newRow("site file missing in the backup") << "no site 5" << true << -1 << QString() << QString();
-    QTest::newRow("locked site file in the program folder") << "locked site 2" << true << -1 << QString()
+    QTest::newRow("declined") << "whole" << false << 0 << QString() << false << QString();
+    QTest::newRow("accepted") << "whole" << true << -1 << QString() << false << QString();
+    QTest::newRow("site file missing in the backup") << "no site 5" << true << -1 << QString() << false << QString();
+    QTest::newRow("locked site file in the program folder") << "locked site 2" << true << -1 << QString() << false
                                                             << QString();
-    QTest::newRow("missing folder") << "no folder" << true << 0 << QString() << refused;
-    QTest::newRow("folder without Config.QIV") << "no Config.QIV" << true << 0 << QString() << refused;
-    QTest::newRow("program folder refuses a file") << "refuse site 7" << true << 7 << "07 Site.QIV" << refused;
-    QTest::newRow("FIFO among the backup files") << "FIFO site 5" << true << 5 << "05 Site.QIV" << refused;
-    QTest::newRow("folder among the backup files") << "folder site 5" << true << 5 << "05 Site.QIV" << refused;
-    QTest::newRow("disk full at site 9") << "full disk" << true << 9 << "09 Site.QIV" << refused;
+    QTest::newRow("missing folder") << "no folder" << true << 0 << QString() << false << refused;
+    QTest::newRow("folder without Config.QIV") << "no Config.QIV" << true << 0 << QString() << false << refused;
+    QTest::newRow("program folder refuses a file") << "refuse site 7" << true << 7 << "07 Site.QIV" << true << refused;
+    QTest::newRow("FIFO among the backup files") << "FIFO site 5" << true << 5 << "05 Site.QIV" << false << refused;
+    QTest::newRow("folder among the backup files") << "folder site 5" << true << 5 << "05 Site.QIV" << false
+                                                   << refused;
+    QTest::newRow("FIFO in the program folder") << "FIFO target 5" << true << 5 << "05 Site.QIV" << true << refused;
+    QTest::newRow("disk full at site 9") << "full disk" << true << 9 << "09 Site.QIV" << true << refused;
 }
 
 void BackupTest::recovery()
@@ -311,6 +359,7 @@ void BackupTest::recovery()
     QFETCH(bool, confirm);
     QFETCH(int, failedAt);
     QFETCH(QString, failedFile);
+    QFETCH(bool, atTarget);
     QFETCH(QString, box);
 
     Folders f;
@@ -330,6 +379,10 @@ void BackupTest::recovery()
         QVERIFY(QDir().mkdir(f.backup + QStringLiteral("/05 Site.QIV")));
     if (fixture == QLatin1String("full disk"))
         writeBytes(f.backup + QStringLiteral("/09 Site.QIV"), bigSite());
+    if (fixture == QLatin1String("FIFO target 5")) {
+        QVERIFY(QFile::remove(f.program + QStringLiteral("05 Site.QIV")));
+        QVERIFY(makeFifo(f.program + QStringLiteral("05 Site.QIV")));
+    }
     std::unique_ptr<WriteRefusal> refusal;
     if (fixture == QLatin1String("refuse site 7"))
         refusal = std::make_unique<WriteRefusal>(f.program + QStringLiteral("07 Site.QIV"));
@@ -369,8 +422,9 @@ void BackupTest::recovery()
         QCOMPARE(boxes.asked().size(), 2);
         QVERIFY(boxes.asked()[1].text.startsWith(box.arg(f.backup)));
     }
+    const QString side = atTarget ? f.program : f.backup + QLatin1Char('/');
     if (!failedFile.isEmpty())
-        QVERIFY(boxes.asked()[1].text.endsWith(QStringLiteral("\n\n") + f.backup + QLatin1Char('/') + failedFile));
+        QVERIFY(boxes.asked()[1].text.contains(faultLines(side + failedFile, atTarget, QString())));
     // The dialog learns of a recovery that replaced files.
     QCOMPARE(page.recovered, failedAt == -1);
     if (failedAt == -1) {

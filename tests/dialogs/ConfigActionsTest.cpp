@@ -5,6 +5,8 @@
 #include "ConfigFile.h"
 #include "ConfigFixture.h"
 #include "ConfigForm.h"
+#include "FileFaults.h"
+#include "WholeFile.h"
 #include "FolderDialog.h"
 
 #include <QCheckBox>
@@ -81,6 +83,27 @@ QStringList configLines(const QString &stayOnTop)
 using testfiles::bytesOf;
 using testfiles::writeBytes;
 
+// A recovery that copies nothing (site 7 of the program folder cannot be written), or one whose
+// folder cannot be synced after its last rename.
+struct FaultsOf {
+    FaultsOf(const QString &fault, const QString &programDir)
+    {
+        if (fault == QLatin1String("site 7 refused")) {
+            const QString site7 = programDir + QStringLiteral("07 Site.QIV");
+            platform::setWriteFailureForTest([site7](const QString &path) { return path == site7; });
+        } else if (fault == QLatin1String("unsynced")) {
+            platform::setFileFaultForTest([](platform::FileStep step, const QString &, const QString &) {
+                return platform::FileFault{step == platform::FileStep::SyncFolder ? EIO : 0, false};
+            });
+        }
+    }
+    ~FaultsOf()
+    {
+        platform::setWriteFailureForTest({});
+        platform::setFileFaultForTest({});
+    }
+};
+
 // A skin folder with some of the four preview pictures, each of its own colour.
 void makeSkin(const QString &folder, const QStringList &files, Qt::GlobalColor colour)
 {
@@ -133,8 +156,9 @@ void ConfigActionsTest::exportCalls_data()
                            << "";
     QTest::newRow("backup") << "ButtonBackup" << "0"
                             << "Backup|Deutsch|%P/|%P/Sicherung|Arial|not on top|Backup" << "";
+    // The recorded export recovers nothing: no restart.
     QTest::newRow("recover") << "ButtonRecover" << "1"
-                             << "Backup|Deutsch|%P/|%P/Sicherung|Arial|on top|Recover" << "Restart";
+                             << "Backup|Deutsch|%P/|%P/Sicherung|Arial|on top|Recover" << "";
 }
 
 void ConfigActionsTest::exportCalls()
@@ -166,22 +190,28 @@ void ConfigActionsTest::backupAndRecovery_data()
 {
     QTest::addColumn<QString>("button");
     QTest::addColumn<bool>("confirm");
+    QTest::addColumn<QString>("fault"); // "", "site 7 refused" (nothing recovered), "unsynced"
     QTest::addColumn<QString>("close"); // "OK", "Esc", "Cancel" or "close box"
     QTest::addColumn<QString>("answer");
 
-    QTest::newRow("backup, OK") << "ButtonBackup" << true << "OK" << "";
-    QTest::newRow("recovery, OK") << "ButtonRecover" << true << "OK" << "Restart";
-    QTest::newRow("recovery, Esc") << "ButtonRecover" << true << "Esc" << "Restart";
-    QTest::newRow("recovery, Cancel") << "ButtonRecover" << true << "Cancel" << "Restart";
-    QTest::newRow("recovery, close box") << "ButtonRecover" << true << "close box" << "Restart";
-    QTest::newRow("declined recovery, OK") << "ButtonRecover" << false << "OK" << "Restart";
-    QTest::newRow("declined recovery, Cancel") << "ButtonRecover" << false << "Cancel" << "Cancel";
+    QTest::newRow("backup, OK") << "ButtonBackup" << true << "" << "OK" << "";
+    QTest::newRow("recovery, OK") << "ButtonRecover" << true << "" << "OK" << "Restart";
+    QTest::newRow("recovery, Esc") << "ButtonRecover" << true << "" << "Esc" << "Restart";
+    QTest::newRow("recovery, Cancel") << "ButtonRecover" << true << "" << "Cancel" << "Restart";
+    QTest::newRow("recovery, close box") << "ButtonRecover" << true << "" << "close box" << "Restart";
+    // "Restart" only when the whole set was recovered.
+    QTest::newRow("declined recovery, OK") << "ButtonRecover" << false << "" << "OK" << "";
+    QTest::newRow("declined recovery, Cancel") << "ButtonRecover" << false << "" << "Cancel" << "Cancel";
+    QTest::newRow("failed recovery, OK") << "ButtonRecover" << true << "site 7 refused" << "OK" << "";
+    QTest::newRow("failed recovery, close box") << "ButtonRecover" << true << "site 7 refused" << "close box" << "";
+    QTest::newRow("recovery whose folder sync failed, OK") << "ButtonRecover" << true << "unsynced" << "OK" << "Restart";
 }
 
 void ConfigActionsTest::backupAndRecovery()
 {
     QFETCH(QString, button);
     QFETCH(bool, confirm);
+    QFETCH(QString, fault);
     QFETCH(QString, close);
     QFETCH(QString, answer);
 
@@ -202,6 +232,7 @@ void ConfigActionsTest::backupAndRecovery()
     const QByteArray savedConfigBytes = bytesOf(save + QStringLiteral("/Config.QIV"));
     const QByteArray programConfigBytes = bytesOf(f.configPath());
     f.boxes.queueAnswer(confirm ? BoxAnswer::Yes : BoxAnswer::No);
+    const FaultsOf faults(fault, f.programDir());
 
     QString shownBackup;
     QString shownPath;
@@ -229,7 +260,7 @@ void ConfigActionsTest::backupAndRecovery()
         QVERIFY(shownBackup != QLatin1String("Mo, 1.Dez 10:00 "));
         QCOMPARE(written.value(configfile::BackupPathCaptionLine), QStringLiteral("Letztes Backup: ") + save);
         QCOMPARE(shownPath, QStringLiteral("Letztes Backup: ") + save);
-    } else if (confirm) {
+    } else if (confirm && fault != QLatin1String("site 7 refused")) {
         // Whatever closes the dialog, the recovered files stay as the backup holds them.
         QCOMPARE(bytesOf(f.configPath()), savedConfigBytes);
         QCOMPARE(bytesOf(f.programDir() + QStringLiteral("12 Site.QIV")), bytesOf(save + QStringLiteral("/12 Site.QIV")));
@@ -237,6 +268,7 @@ void ConfigActionsTest::backupAndRecovery()
         QCOMPARE(shownPath, QStringLiteral("Daten zurückgespielt:  ") + save);
     } else {
         QCOMPARE(bytesOf(f.programDir() + QStringLiteral("12 Site.QIV")), QByteArray("Seite 12 Site.QIV neu\r\n"));
+        QCOMPARE(bytesOf(f.programDir() + QStringLiteral("01 Site.QIV")), QByteArray("Seite 01 Site.QIV neu\r\n"));
         QCOMPARE(written.value(0), QStringLiteral("7"));
     }
 }

@@ -271,26 +271,37 @@ void TestStoreFaults::damagedSiteFileKeepsEveryLine()
     QCOMPARE(reread.fields.at(23), QStringList{"neu"});
 }
 
-// A save killed midway leaves its temporary file; the next save of that site removes it and
-// says so in the log, and leaves those of other files alone.
+// Writes and copies killed midway leave their temporary files: those of the data files go at
+// the next start, those left while QIV runs with the next save of their file, each said in the
+// log; a temporary of another file stays.
 void TestStoreFaults::staleTemporariesGoWithTheNextSave()
 {
     FormFixture f;
     f.writeConfig(QStringLiteral("1"), {"eins", "zwei"});
     QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), siteLines({{"alt"}})));
-    const QString stale = f.path(QStringLiteral(".01 Site.QIV.1x2y3z.tmp"));
-    const QString other = f.path(QStringLiteral(".02 Site.QIV.1x2y3z.tmp"));
-    for (const QString &path : {stale, other})
-        QVERIFY(platform::writeFileBytes(path, "half a site"));
+    const QString atStart = f.path(QStringLiteral(".02 Site.QIV.1x2y3z.tmp"));
+    const QString kept = f.path(QStringLiteral(".Config.QIV.4x5y.old"));
+    const QString other = f.path(QStringLiteral(".OutText.QIV.1x2y3z.tmp"));
+    for (const QString &path : {atStart, kept, other})
+        QVERIFY(platform::writeFileBytes(path, "half a file"));
     TForm1 *form = f.start();
     QVERIFY(form);
-    QVERIFY(QFileInfo::exists(stale));
+    QVERIFY(!QFileInfo::exists(atStart));
+    QVERIFY(!QFileInfo::exists(kept));
+    QVERIFY(QFileInfo::exists(other));
+    const QString later = f.path(QStringLiteral(".01 Site.QIV.9z8y.tmp"));
+    QVERIFY(platform::writeFileBytes(later, "half a site"));
     typeInto(form->Rich(1), QStringLiteral("neu "));
     QVERIFY(form->Save(form));
-    QVERIFY(!QFileInfo::exists(stale));
+    QVERIFY(!QFileInfo::exists(later));
     QVERIFY(QFileInfo::exists(other));
-    QCOMPARE(form->logLines().filter(QStringLiteral("Stale temporary")),
-             QStringList{QStringLiteral("(Stale temporary file removed: ") + stale + QLatin1Char(')')});
+    QStringList removed = form->logLines().filter(QStringLiteral("Stale temporary"));
+    removed.sort();
+    QStringList expected;
+    for (const QString &path : {atStart, kept, later})
+        expected << QStringLiteral("(Stale temporary file removed: ") + path + QLatin1Char(')');
+    expected.sort();
+    QCOMPARE(removed, expected);
 }
 
 void TestStoreFaults::typedMarkerLinesKeepTheSite_data()

@@ -1,6 +1,7 @@
 // The temporary files beside a written file: those a killed write left behind go with the next
 // write or copy of that file, and nothing else does; staged copies replace their targets only
 // together.
+#include "FileBytes.h"
 #include "FileCopy.h"
 #include "WholeFile.h"
 
@@ -19,18 +20,8 @@ using namespace platform;
 
 namespace {
 
-QByteArray bytesOf(const QString &path)
-{
-    QFile file(path);
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<none>");
-}
-
-void writeBytes(const QString &path, const QByteArray &bytes)
-{
-    QFile file(path);
-    QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-    QCOMPARE(file.write(bytes), bytes.size());
-}
+using testfiles::bytesOf;
+using testfiles::writeBytes;
 
 QStringList entries(const QString &folder)
 {
@@ -66,6 +57,8 @@ void TestTemporaryFiles::staleTemporariesGo_data()
     QTest::newRow("our temporary, read-only") << ours << "read-only file" << false << true;
     QTest::newRow("our temporary, before a copy") << ours << "file" << true << true;
     QTest::newRow("one a write still holds") << ours << "held file" << false << false;
+    QTest::newRow("an old file a set kept") << ".01 Site.QIV.k3j9x.old" << "file" << false << true;
+    QTest::newRow("while a cut-off set's journal lies there") << ours << "journal and file" << false << false;
     QTest::newRow("a link with our name") << ours << "link" << false << false;
     QTest::newRow("a link with our name, before a copy") << ours << "link" << true << false;
     QTest::newRow("a FIFO with our name") << ours << "fifo" << false << false;
@@ -96,6 +89,8 @@ void TestTemporaryFiles::staleTemporariesGo()
         writeBytes(stale, "half a site");
         if (kind == QLatin1String("read-only file"))
             QVERIFY(QFile::setPermissions(stale, QFile::ReadOwner));
+        if (kind == QLatin1String("journal and file"))
+            writeBytes(dir.filePath(QStringLiteral(".QIV.journal")), "QIV set journal 1\n");
         if (kind == QLatin1String("held file")) {
             held = ::open(QFile::encodeName(stale).constData(), O_RDONLY | O_CLOEXEC);
             QVERIFY(held >= 0 && ::flock(held, LOCK_EX) == 0);
@@ -114,7 +109,7 @@ void TestTemporaryFiles::staleTemporariesGo()
         writeBytes(source, "new");
         StagedCopies copies;
         QCOMPARE(copies.stage(source, target).status, CopyStatus::Copied);
-        QVERIFY(copies.commit());
+        QVERIFY(copies.commit(dir.path()).state == SetState::Whole);
         QVERIFY(QFile::remove(source));
     } else {
         QVERIFY(writeFileBytes(target, "new"));
@@ -127,6 +122,8 @@ void TestTemporaryFiles::staleTemporariesGo()
     QStringList expected{QStringLiteral("01 Site.QIV"), QStringLiteral("victim")};
     if (!removed)
         expected << entry;
+    if (kind == QLatin1String("journal and file"))
+        expected << QStringLiteral(".QIV.journal");
     expected.sort();
     QCOMPARE(entries(dir.path()), expected);
     QCOMPARE(reports.paths, removed ? QStringList{stale} : QStringList());
@@ -152,12 +149,12 @@ void TestTemporaryFiles::commitStopsAtATargetThatCannotBeReplaced()
     // A folder takes b's place between the copies and the renames.
     QVERIFY(QFile::remove(dir.filePath(QStringLiteral("b"))));
     QVERIFY(QDir().mkdir(dir.filePath(QStringLiteral("b"))));
-    QString error, failed;
-    QVERIFY(!copies.commit(&error, &failed));
-    QVERIFY(!error.isEmpty());
-    QCOMPARE(failed, dir.filePath(QStringLiteral("b")));
-    QCOMPARE(copies.replaced(), 1);
-    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("a"))), QByteArray("new a"));
+    const SetCommit commit = copies.commit(dir.path());
+    QVERIFY(commit.state == SetState::Unchanged);
+    QVERIFY(!commit.failure.error.isEmpty());
+    QCOMPARE(commit.failure.file, dir.filePath(QStringLiteral("b")));
+    // What was replaced before it is back, and nothing of the set stays behind.
+    QCOMPARE(bytesOf(dir.filePath(QStringLiteral("a"))), QByteArray("old a"));
     QVERIFY(QFileInfo(dir.filePath(QStringLiteral("b"))).isDir());
     QCOMPARE(bytesOf(dir.filePath(QStringLiteral("c"))), QByteArray("old c"));
     QCOMPARE(entries(dir.path()), (QStringList{"a", "b", "c", "new a", "new b", "new c"}));
