@@ -194,7 +194,10 @@ void TBackupForm::reportRun(const backupset::RunResult &result, bool recover)
     for (const platform::SettledSet &settled : result.settled)
         platform::informationBox(platform::settledSetText(settled), this);
     const RunTexts &texts = runTexts(recover, german());
-    auto text = [this](const char *t) { return QString::fromUtf8(t).arg(m_request.backupDir); };
+    auto text = [this](const char *t) {
+        const QString text = QString::fromUtf8(t);
+        return text.contains(QLatin1String("%1")) ? text.arg(m_request.backupDir) : text;
+    };
     QString details;
     switch (result.outcome) {
     case backupset::Outcome::Completed:

@@ -353,7 +353,7 @@ std::optional<SettledSet> settlePendingSet(const QString &folder)
     if (read.status == ReadStatus::Missing)
         return std::nullopt;
     SettledSet settled;
-    settled.folder = folder;
+    settled.folder = QFile::decodeName(folderName);
     if (read.status != ReadStatus::Ok) {
         settled.failure = SetFailure{QFile::decodeName(journalFile), true, read.error};
         return settled;

@@ -1,137 +1,22 @@
 // Backup and recovery through the library's export, on temporary program and backup folders.
-#include "Backup.h"
-#include "BackupPage.h"
-#include "BoundaryText.h"
+#include "BackupFixture.h"
 #include "FileAttributes.h"
 #include "FileErrorText.h"
 #include "FileFaults.h"
+#include "FileSizeLimit.h"
 #include "MessageBox.h"
-#include "ModalDriver.h"
-#include "AnsiTextFile.h"
 #include "ProgramFolder.h"
 #include "TimeStamp.h"
 
-#include <QDir>
-#include <QFile>
-#include <QLabel>
-#include <QProgressBar>
-#include <QPushButton>
-#include <QTemporaryDir>
-#include "FileBytes.h"
-#include "FileSizeLimit.h"
-
-#include <QtTest>
-
 #include <optional>
-#include <sys/stat.h>
 
 using platform::BoxAnswer;
+using namespace backuptest;
 
 namespace {
 
 const QString GermanBackupFailed = QStringLiteral(
     "Die Datensicherung konnte n i c h t abgeschlossen werden! Möglicherweise ist der Sicherungspfad nicht mehr gültig.");
-
-QStringList setNames()
-{
-    QStringList names{QStringLiteral("Config.QIV")};
-    for (int n = 1; n <= 20; ++n)
-        names << QStringLiteral("%1 Site.QIV").arg(n, 2, 10, QLatin1Char('0'));
-    return names;
-}
-
-// Contents that show every byte value, line ends of all kinds and which file and copy it is.
-QByteArray contents(const QString &name, const char *which)
-{
-    QByteArray bytes = name.toLatin1() + " " + which + "\r\n\n\r";
-    for (int b = 0; b < 256; ++b)
-        bytes.append(char(b));
-    return bytes;
-}
-
-using testfiles::bytesOf;
-using testfiles::writeBytes;
-
-// Records what a backup or a recovery reports to the configuration dialog.
-struct RecordingPage : dialogs::BackupPage {
-    QString lastBackupText() const override { return QStringLiteral("Letztes Backup: "); }
-    QString recoveredText() const override { return QStringLiteral("Daten zurückgespielt"); }
-    void showBackupLabels(const QString &backupLine, const QString &pathLine) override
-    {
-        labels = {backupLine, pathLine};
-    }
-    void setLastBackupTime(const QString &time) override { lastBackupTime = time; }
-    void dataRecovered() override { recovered = true; }
-
-    QStringList labels;
-    QString lastBackupTime;
-    bool recovered = false;
-};
-
-// What the dialog showed once its operation was done.
-struct Shown {
-    bool ran = false;
-    QString caption;
-    QString source;
-    QString target;
-    int gauge = -1;
-    int closingDelay = 0;
-    QPoint pos;
-};
-
-// Calls the export and, once the dialog has done its work, closes it by its hidden button.
-Shown callBackup(const QString &language, const QString &programDir, const QString &backupDir, const QString &mode)
-{
-    Shown shown;
-    const QByteArray lang = boundary::toText(language);
-    const QByteArray dir = boundary::toText(programDir);
-    const QivShortText folder = boundary::toShort(backupDir);
-    const QivShortText font = boundary::toShort(QStringLiteral("Arial"));
-    const QivShortText backupMode = boundary::toShort(mode);
-    ModalDriver driver([&](QWidget *widget) {
-        auto *form = qobject_cast<dialogs::TBackupForm *>(widget);
-        QVERIFY(form);
-        QTRY_VERIFY(form->operationDone());
-        shown.ran = true;
-        shown.caption = form->windowTitle();
-        shown.source = form->findChild<QLabel *>(QStringLiteral("lblSource"))->text();
-        shown.target = form->findChild<QLabel *>(QStringLiteral("lblTarget"))->text();
-        shown.gauge = form->findChild<QProgressBar *>(QStringLiteral("GaugeProgress"))->value();
-        shown.closingDelay = form->closingDelay();
-        shown.pos = form->pos();
-        form->findChild<QPushButton *>(QStringLiteral("Exit"))->click();
-    });
-    Backup(lang.constData(), dir.constData(), &folder, &font, false, &backupMode);
-    return shown;
-}
-
-// A program folder with all 21 files and a backup folder beside it.
-struct Folders {
-    QTemporaryDir root;
-    QString program = root.path() + QStringLiteral("/QIV/");
-    QString backup = root.path() + QStringLiteral("/Save");
-
-    Folders()
-    {
-        QDir().mkpath(program);
-        for (const QString &name : setNames())
-            writeBytes(program + name, contents(name, "program"));
-    }
-    void fillBackup()
-    {
-        QDir().mkpath(backup);
-        for (const QString &name : setNames())
-            writeBytes(backup + QLatin1Char('/') + name, contents(name, "backup"));
-    }
-    // Each file of a folder, or "<none>".
-    QList<QByteArray> files(const QString &folder) const
-    {
-        QList<QByteArray> out;
-        for (const QString &name : setNames())
-            out << bytesOf(folder + QLatin1Char('/') + name);
-        return out;
-    }
-};
 
 struct WriteRefusal {
     explicit WriteRefusal(const QString &prefix)
@@ -155,27 +40,9 @@ struct SyncFailure {
     ~SyncFailure() { platform::setFileFaultForTest({}); }
 };
 
-// The lines of the box that name the file at fault.
-QString faultLines(const QString &file, bool atTarget, const QString &reason)
-{
-    return QStringLiteral("\n\n") + (atTarget ? QStringLiteral("Zieldatei: ") : QStringLiteral("Quelldatei: ")) + file
-        + QLatin1Char('\n') + reason;
-}
-
 // Site 9 too big for the room a full disk leaves, the other files well within it.
 constexpr rlim_t FullDiskRoom = 16 * 1024;
 QByteArray bigSite() { return QByteArray(64 * 1024, 'g'); }
-
-bool makeFifo(const QString &path) { return ::mkfifo(QFile::encodeName(path).constData(), 0644) == 0; }
-
-// Every entry of a folder besides the set's files: a copy left behind.
-QStringList strays(const QString &folder)
-{
-    QStringList names = QDir(folder).entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
-    for (const QString &name : setNames())
-        names.removeAll(name);
-    return names;
-}
 
 } // namespace
 
