@@ -3,6 +3,7 @@
 // call of the library, a folder sync that fails after the last rename, and two instances at once.
 #include "BackupFixture.h"
 #include "BackupSet.h"
+#include "CopyRenameFault.h"
 #include "FileErrorText.h"
 #include "FileFaults.h"
 #include "FolderLock.h"
@@ -10,7 +11,6 @@
 #include "ProgramFolder.h"
 
 #include <cerrno>
-#include <functional>
 
 using platform::BoxAnswer;
 using namespace backuptest;
@@ -18,28 +18,6 @@ using namespace backuptest;
 namespace {
 
 constexpr int SetSize = 21;
-
-// The n-th rename of a copy over its target (1-based) fails or kills the run; at it, a test may
-// also act as another instance would while the run holds its folders.
-struct AtCopyRename {
-    int position = 0;
-    platform::FileFault fault;
-    std::function<void()> meanwhile;
-    int renames = 0;
-
-    AtCopyRename(int n, platform::FileFault f, std::function<void()> also = {})
-        : position(n), fault(f), meanwhile(std::move(also))
-    {
-        platform::setFileFaultForTest([this](platform::FileStep step, const QString &from, const QString &) {
-            if (step != platform::FileStep::Rename || !from.endsWith(QLatin1String(".tmp")) || ++renames != position)
-                return platform::FileFault{};
-            if (meanwhile)
-                meanwhile();
-            return fault;
-        });
-    }
-    ~AtCopyRename() { platform::setFileFaultForTest({}); }
-};
 
 struct SyncFolderFails {
     SyncFolderFails()
@@ -111,7 +89,7 @@ void BackupSetFaultTest::refusedRenameAtEachPosition()
     if (recover)
         boxes.queueAnswer(BoxAnswer::Yes);
     {
-        AtCopyRename refused(position, {EPERM, false});
+        CopyRenameFault refused(position, {EPERM, false});
         QVERIFY(callBackup(QStringLiteral("Deutsch"), f.program, f.backup,
                            recover ? QStringLiteral("Recover") : QStringLiteral("Backup"))
                     .ran);
@@ -146,7 +124,7 @@ void BackupSetFaultTest::killedRunSettledByTheNextCall()
     Folders f;
     f.fillBackup();
     {
-        AtCopyRename kill(position, {0, true});
+        CopyRenameFault kill(position, {0, true});
         const backupset::RunResult killed =
             backupset::run(recover ? backupset::Direction::Recover : backupset::Direction::Backup, f.program, f.backup);
         QVERIFY(killed.outcome == backupset::Outcome::Killed);
@@ -236,7 +214,7 @@ void BackupSetFaultTest::secondInstanceDuringARecovery()
     {
         // Half-way through a recovery, another instance backs up into the same folder and QIV
         // writes a site file: neither comes between the files of the set.
-        AtCopyRename meanwhile(11, {}, [&] {
+        CopyRenameFault meanwhile(11, {}, [&] {
             second = backupset::run(backupset::Direction::Backup, f.program, f.backup);
             platform::FolderLock write;
             std::optional<platform::SettledSet> settled;

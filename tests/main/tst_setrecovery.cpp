@@ -2,35 +2,17 @@
 // the next start of QIV, which tells the user in a box and the log; a site saved while another
 // instance recovers the data waits for the whole set and never lands between its files.
 #include "BackupSet.h"
-#include "FileFaults.h"
+#include "CopyRenameFault.h"
 #include "FileSet.h"
 #include "FolderLock.h"
 #include "FormFixture.h"
 #include "UxColorButton.h"
 
 #include <QTemporaryDir>
-#include <functional>
 
 namespace {
 
 constexpr int SetSize = 21;
-
-// The n-th rename of a copy over its target: the run is killed there, or a test acts there as
-// another instance would while the run holds its folders.
-struct AtCopyRename {
-    AtCopyRename(int position, bool kill, std::function<void()> meanwhile = {})
-    {
-        platform::setFileFaultForTest([=, renames = 0](platform::FileStep step, const QString &from,
-                                                        const QString &) mutable {
-            if (step != platform::FileStep::Rename || !from.endsWith(QLatin1String(".tmp")) || ++renames != position)
-                return platform::FileFault{};
-            if (meanwhile)
-                meanwhile();
-            return platform::FileFault{0, kill};
-        });
-    }
-    ~AtCopyRename() { platform::setFileFaultForTest({}); }
-};
 
 // The program folder with its own set, a backup folder with another, Config.QIV naming it.
 struct TwoSets {
@@ -100,7 +82,7 @@ void TestSetRecovery::killedRunSettledAtStart()
     TwoSets s;
     const QString program = s.f.folder.path();
     {
-        AtCopyRename kill(position, true);
+        CopyRenameFault kill(position, {0, true});
         QVERIFY(backupset::run(recover ? backupset::Direction::Recover : backupset::Direction::Backup,
                                program + QLatin1Char('/'), s.backup)
                     .outcome
@@ -138,7 +120,7 @@ void TestSetRecovery::saveDuringARecoveryWaitsForTheWholeSet()
     bool saved = true;
     {
         // Another instance recovers the data; this one saves site 1 half-way through.
-        AtCopyRename meanwhile(5, false, [&] { saved = form->Save(form); });
+        CopyRenameFault meanwhile(5, {}, [&] { saved = form->Save(form); });
         QVERIFY(backupset::run(backupset::Direction::Recover, program + QLatin1Char('/'), s.backup).outcome
                 == backupset::Outcome::Completed);
     }
