@@ -4,8 +4,10 @@
 #include "ConfigFile.h"
 #include "FileAttributes.h"
 #include "FolderLock.h"
+#include "FileErrorText.h"
 #include "HeapPages.h"
 #include "MessageBox.h"
+#include "Messages.h"
 #include "RichEdit.h"
 #include "SiteDiskCheck.h"
 #include "SiteFile.h"
@@ -212,9 +214,10 @@ bool TForm1::Save(QObject *)
     const QString fileName = SiteFileName();
     bool saved = false;
     bool declined = false;
+    bool held = true;
     // Held from the look at the file to its write: no backup or recovery comes between them.
     platform::FolderLock folderLock;
-    if (!holdProgramFolder(folderLock)) {
+    if (!(held = holdProgramFolder(folderLock))) {
         Log(QStringLiteral("(Save refused: a backup or recovery holds the program folder)"));
     } else if (!mayWriteSiteFile()) {
         declined = true;
@@ -230,7 +233,11 @@ bool TForm1::Save(QObject *)
         st.LockTaken = false;
         setSaveButtonShown(false);
     } else {
-        if (!declined)
+        // A backup or recovery that keeps the write off is named.
+        if (!held)
+            Msg(messages::expand(QStringLiteral("#3"), fileName, st.SkinDir) + QStringLiteral("\n\n")
+                + platform::folderBusyText());
+        else if (!declined)
             Msg(QStringLiteral("#3"));
         // The text stays in the fields and the site stays modified and locked.
         st.Modified = true;

@@ -4,6 +4,7 @@
 #include "BackupSet.h"
 #include "CopyRenameFault.h"
 #include "FileSet.h"
+#include "FileErrorText.h"
 #include "FolderLock.h"
 #include "FormFixture.h"
 #include "UxColorButton.h"
@@ -126,7 +127,9 @@ void TestSetRecovery::saveDuringARecoveryWaitsForTheWholeSet()
     }
     platform::setFolderLockWaitForTest(-1);
     QVERIFY(!saved);
-    QVERIFY(!s.f.boxes.texts().filter(QStringLiteral("wurde n i c h t gespeichert")).isEmpty());
+    const QStringList refused = s.f.boxes.texts().filter(QStringLiteral("wurde n i c h t gespeichert"));
+    QCOMPARE(refused.size(), 1);
+    QVERIFY(refused[0].endsWith(QStringLiteral("\n\n") + platform::folderBusyText()));
     QVERIFY(!form->logLines().filter(QStringLiteral("(Save refused: a backup or recovery holds")).isEmpty());
     s.checkSites(program, QStringLiteral("Sicherung"));
     // The next save finds the recovered file and asks before writing over it.

@@ -132,6 +132,7 @@ private slots:
     void failingRenameRollsBack();
     void killAtEachPositionIsFinished_data();
     void killAtEachPositionIsFinished();
+    void killedBeforeItsJournal();
     void lostCopyRollsBack();
     void failedFinishRollsBack();
     void failedRollbackLeavesTheJournal();
@@ -202,6 +203,25 @@ void TestFileSet::killAtEachPositionIsFinished()
     QCOMPARE(settled->targets.size(), SetSize);
     QVERIFY(s.allAre("new"));
     QVERIFY(!settlePendingSet(s.targets));
+}
+
+void TestFileSet::killedBeforeItsJournal()
+{
+    Sets s;
+    {
+        Faults faults;
+        faults.killAtJournal = true;
+        QVERIFY(s.commit().state == SetState::Killed);
+    }
+    // Nothing replaced and no journal: the copies are strays that the next sweep takes.
+    QVERIFY(!setPendingIn(s.targets));
+    QVERIFY(!settlePendingSet(s.targets));
+    QCOMPARE(entries(s.targets).filter(QStringLiteral(".tmp")).size(), SetSize);
+    QStringList names;
+    for (int i = 0; i < SetSize; ++i)
+        names << nameOf(i);
+    removeStaleCopies(s.targets, names);
+    QVERIFY(s.allAre("old"));
 }
 
 void TestFileSet::lostCopyRollsBack()
