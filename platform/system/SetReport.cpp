@@ -31,7 +31,7 @@ QString settledSetText(const SettledSet &settled)
     case SettledSet::Outcome::Finished:
         return found + QStringLiteral(" und zu Ende geführt: ")
             + (recovery ? QStringLiteral("alle %1 Dateien stammen jetzt aus der Sicherung.")
-                        : QStringLiteral("alle %1 Dateien der Sicherung stammen jetzt aus ihr."))
+                        : QStringLiteral("alle %1 Dateien der Sicherung stammen jetzt aus ihr, keine mehr aus der vorigen."))
                   .arg(files);
     case SettledSet::Outcome::RolledBack:
         return found + QStringLiteral(" und rückgängig gemacht: ")
