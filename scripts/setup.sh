@@ -10,7 +10,7 @@ packages="
   gstreamer1.0-plugins-base gstreamer1.0-plugins-good
   libjpeg62-turbo-dev libfontconfig-dev
   libgl1-mesa-dev libx11-dev
-  xvfb xauth xdotool x11-utils dbus-daemon
+  xvfb xauth xdotool x11-utils dbus-daemon dbus-bin at-spi2-core
   fonts-dejavu-core fonts-liberation
   clang libclang-rt-14-dev
   cups-daemon cups-client cups-filters printer-driver-cups-pdf poppler-utils

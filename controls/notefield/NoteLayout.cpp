@@ -211,6 +211,15 @@ void NoteLayout::layOut(int line, int pieceIndex)
     const QStringView text = QStringView(m_text.line(line)).mid(piece.start, piece.length);
     piece.layout = std::make_unique<QTextLayout>(text.toString(), m_font);
     piece.rightToLeft = hasRightToLeft(text);
+    if (holdsPreedit(line, piece)) {
+        const int at = m_preedit.at.column - piece.start;
+        piece.layout->setPreeditArea(at, m_preedit.text);
+        QList<QTextLayout::FormatRange> formats = m_preedit.formats;
+        for (QTextLayout::FormatRange &format : formats)
+            format.start += at;
+        piece.layout->setFormats(formats);
+        piece.rightToLeft = piece.rightToLeft || hasRightToLeft(m_preedit.text);
+    }
     QTextOption option;
     option.setTextDirection(Qt::LeftToRight);
     option.setAlignment(Qt::AlignLeft);

@@ -73,6 +73,18 @@ public:
     std::vector<QRect> selectionRects(TextPos from, TextPos to);
     void draw(QPainter *painter, const QRect &clip, TextPos from, TextPos to, const NoteColors &colors);
 
+    // Spans of x [left, right) in a row, in the order of x.
+    using Spans = std::vector<std::pair<qreal, qreal>>;
+
+    // An input method's text being composed, shown at a place of the text with its formats
+    // (their starts count from the composed text's start) and its own caret (< 0: hidden).
+    // Every place asked for is one of the text; the composed text stands between two of them.
+    void setPreedit(TextPos at, const QString &text, const QList<QTextLayout::FormatRange> &formats, int caret);
+    void clearPreedit();
+    bool hasPreedit() const { return !m_preedit.text.isEmpty(); }
+    const QString &preeditText() const { return m_preedit.text; }
+    bool preeditCaretShown() const { return !hasPreedit() || m_preedit.caret >= 0; }
+
     // The shown rows.
     TextPos rowStart(TextPos pos);
     // The end of the row; on a row that goes on in the next one, before its last character.
@@ -154,6 +166,21 @@ private:
     bool isLastRowOfLine(const Row &row);
     void invalidateAll();
     void ensureWidest();
+    // Where the characters from one column to another of a piece's row stand: one span for text
+    // that runs one way, one for each run of a direction where it changes.
+    Spans rowSpans(int line, const Piece &piece, const QTextLine &row, int from, int to) const;
+    // A piece's layout holds the composed text behind its place: a column of the line as an
+    // offset in the piece's layout (the composed text's place itself before it, or behind it
+    // where a character begins there), and back (an offset inside the composed text gives its
+    // place).
+    bool holdsPreedit(int line, const Piece &piece) const;
+    int toLayout(int line, const Piece &piece, int column, bool behindPreedit = false) const;
+    int fromLayout(int line, const Piece &piece, int offset) const;
+    void forgetPreeditPiece();
+    // Visits the laid-out pieces of the rows in view from the top, with their x and top, until
+    // the visit answers false.
+    template <typename Visit>
+    void forEachShownPiece(Visit visit);
     // The first position of the top row, and an anchor that puts a position's row at the top,
     // so that a new width, font or wrap keeps the text at the top of the view.
     TextPos topPosition();
@@ -178,6 +205,13 @@ private:
     bool m_preparing = false;
     bool m_metricsValid = false;
     bool m_widestValid = false;
+    struct Preedit {
+        TextPos at;
+        QString text;
+        QList<QTextLayout::FormatRange> formats;
+        int caret = 0;
+    };
+    Preedit m_preedit;
 };
 
 } // namespace platform

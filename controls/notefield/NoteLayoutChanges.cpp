@@ -7,6 +7,8 @@ namespace platform {
 void NoteLayout::textChanged(const TextChange &change)
 {
     ensureMetrics();
+    // The composed text stood at a place of the text before.
+    clearPreedit();
     const int first = change.firstLine;
     if (change.linesRemoved == 1 && change.linesInserted == 1) {
         const QString &text = m_text.line(first);

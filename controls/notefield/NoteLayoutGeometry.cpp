@@ -47,19 +47,20 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
     x -= left;
     const QTextLine line = textLine(row, piece);
     const Piece &p = pieceAt(row.line, piece);
-    const int start = p.start;
-    const int rowStart = start + line.textStart();
-    const int rowEnd = rowStart + line.textLength();
+    const auto columnOf = [&](int offset) { return fromLayout(row.line, p, offset); };
+    const auto xAt = [&](int column) { return line.cursorToX(toLayout(row.line, p, column)); };
+    const int rowStart = columnOf(line.textStart());
+    const int rowEnd = columnOf(line.textStart() + line.textLength());
     // Whole characters only: the grapheme at the point, and its edge nearest to the point.
     int column = 0;
     if (p.rightToLeft) {
         const auto mode = character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
-        column = textmoves::graphemeStart(text, std::clamp(start + line.xToCursor(x, mode), rowStart, rowEnd));
+        column = textmoves::graphemeStart(text, std::clamp(columnOf(line.xToCursor(x, mode)), rowStart, rowEnd));
     } else {
-        column = std::max(rowStart, textmoves::graphemeStart(text, start + columnAtOrBefore(line, x)));
+        column = std::max(rowStart, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, x))));
         if (!character && column < rowEnd) {
             const int next = std::min(rowEnd, textmoves::nextGrapheme(text, column));
-            if (x - line.cursorToX(column - start) > line.cursorToX(next - start) - x)
+            if (x - xAt(column) > xAt(next) - x)
                 column = next;
         }
     }
@@ -91,17 +92,30 @@ int NoteLayout::xOf(TextPos pos)
     if (m_wrap) {
         const Row row = rowOf(pos);
         const Piece &piece = pieceAt(row.line, row.piece);
-        return int(std::lround(piece.layout->lineAt(row.index).cursorToX(pos.column - piece.start)));
+        return int(std::lround(piece.layout->lineAt(row.index).cursorToX(toLayout(pos.line, piece, pos.column))));
     }
     const int piece = pieceOf(pos.line, pos.column);
     layOut(pos.line, piece);
     const Piece &p = pieceAt(pos.line, piece);
-    return int(std::lround(pieceX(pos.line, piece) + p.layout->lineAt(0).cursorToX(pos.column - p.start)));
+    return int(std::lround(pieceX(pos.line, piece) + p.layout->lineAt(0).cursorToX(toLayout(pos.line, p, pos.column))));
 }
 
 QRect NoteLayout::caretRect(TextPos pos)
 {
     prepareView();
+    pos = m_text.clamped(pos);
+    if (hasPreedit() && pos == m_preedit.at) {
+        // Inside the composed text, at its own caret.
+        const int piece = pieceOf(pos.line, pos.column);
+        layOut(pos.line, piece);
+        const Piece &p = pieceAt(pos.line, piece);
+        const int offset = toLayout(pos.line, p, pos.column) + std::clamp(m_preedit.caret, 0, int(m_preedit.text.size()));
+        int index = 0;
+        for (int i = 1; m_wrap && i < p.layout->lineCount() && p.layout->lineAt(i).textStart() <= offset; ++i)
+            index = i;
+        const qreal x = (m_wrap ? 0 : pieceX(pos.line, piece)) + p.layout->lineAt(index).cursorToX(offset);
+        return QRect(int(std::lround(x)) + Margin - m_hOffset, rowTop({pos.line, m_wrap ? piece : 0, index}), 1, m_rowHeight);
+    }
     const Row row = rowOf(pos);
     return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), 1, m_rowHeight);
 }
@@ -111,22 +125,26 @@ QRect NoteLayout::characterRect(TextPos pos)
     prepareView();
     pos = m_text.clamped(pos);
     const Row row = rowOf(pos);
-    const int left = xOf(pos);
     const QString &text = m_text.line(pos.line);
-    const QFontMetricsF metrics(m_font);
-    int right = left + std::max(1, int(metrics.horizontalAdvance(QLatin1Char(' ')) / 2));
     if (pos.column < text.size()) {
-        const TextPos next{pos.line, textmoves::nextGrapheme(text, pos.column)};
-        const Row nextsRow = rowOf(next);
-        if (nextsRow.index == row.index && nextsRow.piece == row.piece)
-            right = xOf(next);
-        else
-            right = left + int(std::lround(metrics.horizontalAdvance(text.mid(pos.column, next.column - pos.column))));
+        // Both edges of the character where its row shows it, whichever way it runs.
+        const int piece = m_wrap ? row.piece : pieceOf(pos.line, pos.column);
+        const QTextLine line = textLine(row, piece);
+        const Piece &p = pieceAt(pos.line, piece);
+        const int rowEnd = fromLayout(pos.line, p, line.textStart() + line.textLength());
+        const int next = std::min(rowEnd, textmoves::nextGrapheme(text, pos.column));
+        const Spans spans = rowSpans(pos.line, p, line, pos.column, next);
+        if (!spans.empty()) {
+            const qreal left = m_wrap ? 0 : pieceX(pos.line, piece);
+            const int x1 = int(std::lround(left + spans.front().first));
+            const int x2 = int(std::lround(left + spans.back().second));
+            return QRect(x1 + Margin - m_hOffset, rowTop(row), std::max(1, x2 - x1), m_rowHeight);
+        }
     }
-    const int x = std::min(left, right);
-    return QRect(x + Margin - m_hOffset, rowTop(row), std::max(1, std::abs(right - left)), m_rowHeight);
+    // A line's end: a narrow box behind its last character.
+    const int width = std::max(1, int(QFontMetricsF(m_font).horizontalAdvance(QLatin1Char(' ')) / 2));
+    return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), width, m_rowHeight);
 }
-
 
 void NoteLayout::ensureVisible(TextPos pos)
 {

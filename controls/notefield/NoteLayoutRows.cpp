@@ -15,7 +15,7 @@ NoteLayout::Row NoteLayout::rowOf(TextPos pos)
     const int piece = pieceOf(pos.line, pos.column);
     layOut(pos.line, piece);
     const Piece &p = pieceAt(pos.line, piece);
-    const int column = pos.column - p.start;
+    const int column = toLayout(pos.line, p, pos.column);
     // A position where a row ends and the next begins belongs to the next.
     int index = 0;
     for (int i = 1; i < p.layout->lineCount() && p.layout->lineAt(i).textStart() <= column; ++i)
@@ -115,7 +115,7 @@ TextPos NoteLayout::rowStart(TextPos pos)
     if (!m_wrap)
         return {pos.line, 0};
     const Row row = rowOf(pos);
-    return {pos.line, pieceAt(row.line, row.piece).start + textLine(row, row.piece).textStart()};
+    return {pos.line, fromLayout(row.line, pieceAt(row.line, row.piece), textLine(row, row.piece).textStart())};
 }
 
 TextPos NoteLayout::rowEnd(TextPos pos)
@@ -125,8 +125,7 @@ TextPos NoteLayout::rowEnd(TextPos pos)
         return {pos.line, int(m_text.line(pos.line).size())};
     const Row row = rowOf(pos);
     const QTextLine line = textLine(row, row.piece);
-    const int start = pieceAt(row.line, row.piece).start;
-    const int end = start + line.textStart() + line.textLength();
+    const int end = fromLayout(row.line, pieceAt(row.line, row.piece), line.textStart() + line.textLength());
     // The end of a row that goes on in the next one is shown at that one's start.
     if (!isLastRowOfLine(row) && line.textLength() > 0)
         return {pos.line, textmoves::previousGrapheme(m_text.line(pos.line), end)};

@@ -1,6 +1,7 @@
 #include "NoteText.h"
 
 #include <algorithm>
+#include <utility>
 
 namespace platform {
 
@@ -71,13 +72,13 @@ void NoteText::takeParts(QStringList parts)
     }
     if (split)
         parts = withPlainBreaks(parts.join(QLatin1Char('\n'))).split(QLatin1Char('\n'));
-    m_lines = std::move(parts);
+    const QStringList old = std::exchange(m_lines, std::move(parts));
     m_length = 2 * (m_lines.size() - 1);
     for (const QString &line : std::as_const(m_lines))
         m_length += line.size();
     m_starts.assign(1, 0);
     m_validStarts = 0;
-    changed({0, before, lineCount(), 0, 0, int(m_lines.constLast().size())});
+    changed({0, before, lineCount(), 0, 0, int(m_lines.constLast().size()), nullptr, &old});
 }
 
 QString NoteText::text() const { return m_lines.join(QLatin1Char('\n')); }
@@ -196,7 +197,7 @@ QString NoteText::replace(TextPos from, TextPos to, const QString &inserted)
     m_length += windowsLength(plain) - windowsLength(removed);
     m_validStarts = std::min(m_validStarts, from.line);
     changed({from.line, to.line - from.line + 1, int(breaks) + 1, from.column, to.column,
-             NoteText::endOf(from, plain).column});
+             NoteText::endOf(from, plain).column, &removed, nullptr});
     return removed;
 }
 

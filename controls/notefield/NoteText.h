@@ -31,6 +31,10 @@ struct TextChange {
     int fromColumn = 0;
     int removedToColumn = 0;
     int insertedToColumn = 0;
+    // What went, for the listener's time only: the text of a replace, or every line of the text
+    // before a whole new one.
+    const QString *removedText = nullptr;
+    const QStringList *removedLines = nullptr;
 };
 
 class NoteText {

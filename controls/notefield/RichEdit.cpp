@@ -2,8 +2,6 @@
 #include "RichEdit.h"
 #include "NoteAccessible.h"
 
-#include <QAccessible>
-
 namespace platform {
 
 RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_text)
@@ -11,6 +9,8 @@ RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_te
     installNoteAccessibility();
     setFocusPolicy(Qt::StrongFocus);
     setAttribute(Qt::WA_InputMethodEnabled);
+    setAcceptDrops(true);
+    viewport()->setAcceptDrops(true);
     viewport()->setCursor(Qt::IBeamCursor);
     viewport()->setBackgroundRole(QPalette::Base);
     m_layout.setFont(font());
@@ -18,6 +18,7 @@ RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_te
     m_text.setChangeListener([this](const TextChange &change) {
         m_layout.textChanged(change);
         forgetPress();
+        announceTextChange(change);
     });
 }
 
@@ -27,6 +28,7 @@ QColor RichEdit::textColor() const { return m_textColor.isValid() ? m_textColor 
 
 void RichEdit::setLines(const QStringList &lines)
 {
+    commitPreedit();
     m_text.setLines(lines);
     m_layout.reset();
     forgetPress();
@@ -34,6 +36,7 @@ void RichEdit::setLines(const QStringList &lines)
     m_anchor = m_caret = {};
     m_desiredX = -1;
     m_pendingVisible = false;
+    announceCaret();
     announceChange();
     refresh();
 }
@@ -55,6 +58,7 @@ void RichEdit::replaceFirstLine(const QString &text)
 
 void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
 {
+    commitPreedit();
     QFont face = font();
     face.setFamilies({fontFace});
     if (pixelSize > 0)
@@ -69,6 +73,7 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
         // A site's load empties every field more than once: an empty field only forgets its history.
         m_history.clear();
         m_anchor = m_caret = {};
+        announceCaret();
         announceChange();
         viewport()->update();
         return;
@@ -80,6 +85,7 @@ void RichEdit::appendLines(const QStringList &more)
 {
     if (more.isEmpty())
         return;
+    commitPreedit();
     NoteText added;
     added.setLines(more);
     QString text = added.text();
@@ -88,11 +94,11 @@ void RichEdit::appendLines(const QStringList &more)
     if (end.column > 0)
         text.prepend(QLatin1Char('\n'));
     const TextSelection kept{m_anchor, m_caret};
-    m_history.beginGroup(kept);
+    beginEditGroup();
     edit(end, end, text, NoteHistory::Kind::Other);
     m_anchor = kept.anchor;
     m_caret = kept.caret;
-    m_history.endGroup(kept);
+    endEditGroup();
     refresh();
 }
 
@@ -102,17 +108,14 @@ int RichEdit::selLength() const { return int(m_text.position(selectionEnd()) - m
 
 void RichEdit::select(TextPos anchor, TextPos caret)
 {
+    commitPreedit();
     m_anchor = m_text.clamped(anchor);
     m_caret = m_text.clamped(caret);
     m_history.breakMerge();
     m_desiredX = -1;
     restartBlink();
     ensureCaretVisible();
-    if (QAccessible::isActive()) {
-        QAccessibleTextSelectionEvent event(this, int(m_text.offset(selectionStart())), int(m_text.offset(selectionEnd())));
-        event.setCursorPosition(int(m_text.offset(m_caret)));
-        QAccessible::updateAccessibility(&event);
-    }
+    announceCaret();
 }
 
 void RichEdit::setSelection(int start, int length)
@@ -130,15 +133,13 @@ void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHisto
     if (from == to && text.isEmpty())
         return;
     const TextSelection before{m_anchor, m_caret};
-    const qsizetype offset = m_text.offset(from);
     const QString removed = m_text.replace(from, to, text);
     m_anchor = m_caret = NoteText::endOf(from, text);
     m_history.record({from, removed, text}, before, {m_anchor, m_caret}, kind);
     m_desiredX = -1;
-    if (QAccessible::isActive()) {
-        QAccessibleTextUpdateEvent event(this, int(offset), removed, text);
-        QAccessible::updateAccessibility(&event);
-    }
+    // Inside an edit group the caret is told where the group leaves it.
+    if (m_groupDepth == 0)
+        announceCaret();
     announceChange();
 }
 
@@ -153,6 +154,7 @@ void RichEdit::announceChange()
 
 void RichEdit::replaceText(int start, int length, const QString &text)
 {
+    commitPreedit();
     const TextPos from = m_text.posAt(start);
     const TextPos to = m_text.posAt(qsizetype(start) + length);
     // The caret and the selection keep their places in the text around the replaced range.
@@ -190,7 +192,10 @@ void RichEdit::endEditGroup()
     if (m_groupDepth == 0)
         return;
     m_history.endGroup({m_anchor, m_caret});
-    if (--m_groupDepth == 0 && m_groupChanged) {
+    if (--m_groupDepth > 0)
+        return;
+    announceCaret();
+    if (m_groupChanged) {
         m_groupChanged = false;
         emit changed(this);
     }
@@ -198,12 +203,14 @@ void RichEdit::endEditGroup()
 
 void RichEdit::insertText(const QString &text)
 {
+    commitPreedit();
     edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Other);
     ensureCaretVisible();
 }
 
 void RichEdit::removeSelection()
 {
+    commitPreedit();
     if (!hasSelection())
         return;
     edit(selectionStart(), selectionEnd(), QString(), NoteHistory::Kind::Other);
@@ -217,12 +224,14 @@ void RichEdit::afterUndoOrRedo(bool done, const TextSelection &selection)
     m_anchor = m_text.clamped(selection.anchor);
     m_caret = m_text.clamped(selection.caret);
     m_desiredX = -1;
+    announceCaret();
     announceChange();
     ensureCaretVisible();
 }
 
 void RichEdit::undo()
 {
+    commitPreedit();
     TextSelection selection;
     const bool done = m_history.undo(m_text, &selection);
     afterUndoOrRedo(done, selection);
@@ -230,6 +239,7 @@ void RichEdit::undo()
 
 void RichEdit::redo()
 {
+    commitPreedit();
     TextSelection selection;
     const bool done = m_history.redo(m_text, &selection);
     afterUndoOrRedo(done, selection);
@@ -237,9 +247,11 @@ void RichEdit::redo()
 
 void RichEdit::selectAll()
 {
+    commitPreedit();
     m_anchor = {};
     m_caret = m_text.end();
     m_history.breakMerge();
+    announceCaret();
     copyToSelectionClipboard();
     viewport()->update();
 }

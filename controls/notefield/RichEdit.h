@@ -15,6 +15,9 @@
 #include <QBasicTimer>
 #include <QElapsedTimer>
 #include <QStringList>
+#include <functional>
+
+class QDrag;
 
 namespace platform {
 
@@ -102,6 +105,14 @@ public:
     void select(TextPos anchor, TextPos caret);
     QColor textColor() const;
 
+    // How a drag of text out of a field reaches the desktop: QDrag::exec, unless a test stands in
+    // for it (the offscreen platform drops every drag at once). Gives back the one it replaces.
+    using DragRunner = std::function<Qt::DropAction(QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred)>;
+    static DragRunner setDragRunner(DragRunner runner);
+
+    // What an input method is told: the caret's line and place, its rectangle, the selection.
+    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
+
 public slots:
     void undo();
     void redo();
@@ -125,11 +136,14 @@ protected:
     void scrollContentsBy(int dx, int dy) override;
     void keyPressEvent(QKeyEvent *event) override;
     void inputMethodEvent(QInputMethodEvent *event) override;
-    QVariant inputMethodQuery(Qt::InputMethodQuery query) const override;
     void mousePressEvent(QMouseEvent *event) override;
     void mouseMoveEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void dragEnterEvent(QDragEnterEvent *event) override;
+    void dragMoveEvent(QDragMoveEvent *event) override;
+    void dragLeaveEvent(QDragLeaveEvent *event) override;
+    void dropEvent(QDropEvent *event) override;
     void focusInEvent(QFocusEvent *event) override;
     void focusOutEvent(QFocusEvent *event) override;
     void timerEvent(QTimerEvent *event) override;
@@ -142,6 +156,13 @@ private:
     // records the step and announces the change.
     void edit(TextPos from, TextPos to, const QString &text, NoteHistory::Kind kind);
     void announceChange();
+    // Tells assistive technology of a change of the text, and of the caret and the selection
+    // where they moved since it was last told.
+    void announceTextChange(const TextChange &change);
+    void announceCaret();
+    // Ends an input method's composing before the text or the caret changes otherwise: the method
+    // commits what it composed, if it will; the rest goes.
+    void commitPreedit();
     // Types text at the caret within the maximum length; false (with a beep) when it does not fit.
     bool typeText(const QString &text);
     // Text for a paste: breaks made plain, the first line only without Return, cut to what fits.
@@ -163,6 +184,17 @@ private:
     // text or the view has changed under the pointer.
     bool atLastPress(QPoint point) const;
     void forgetPress();
+    // What a held left button selects as the pointer moves: characters, or after a double or
+    // triple click whole words or lines, from the word or line that the click selected.
+    enum class SelectUnit { Character, Word, Line };
+    void selectUnit(SelectUnit unit, TextPos start, TextPos end);
+    void extendSelectionTo(QPoint point);
+    bool inSelection(QPoint point);
+    void startDrag();
+    bool takesDrop(const QDropEvent *event) const;
+    void showDropCaret(QPoint point);
+    void scrollTowardsDrop();
+    void hideDropCaret();
 
     NoteText m_text;
     NoteHistory m_history;
@@ -192,8 +224,26 @@ private:
         TextPos under;
     };
     Press m_press;
+    SelectUnit m_selectUnit = SelectUnit::Character;
+    TextPos m_unitStart;
+    TextPos m_unitEnd;
+    // A press inside the selection: a drag once the pointer moves far enough, else a click.
+    bool m_mightDrag = false;
+    // The field's own drag came down in it.
+    bool m_droppedOnSelf = false;
+    bool m_dropCaretShown = false;
+    TextPos m_dropCaret;
+    QPoint m_dropPoint;
+    QBasicTimer m_dropScroll;
     QElapsedTimer m_sincePress;
     QPoint m_doubleClickPoint;
+    // The caret and the selection as assistive technology was last told, as its offsets.
+    struct Announced {
+        int caret = 0;
+        int start = 0;
+        int end = 0;
+    };
+    Announced m_announced;
 };
 
 } // namespace platform

@@ -45,6 +45,7 @@ void RichEdit::cut()
 
 void RichEdit::paste()
 {
+    commitPreedit();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;

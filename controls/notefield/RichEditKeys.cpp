@@ -224,6 +224,7 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     forgetPress();
+    commitPreedit();
     if (isReturn(event)) {
         if (m_wantReturns)
             typeText(QStringLiteral("\n"));
@@ -238,42 +239,6 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
     }
     event->ignore();
     QAbstractScrollArea::keyPressEvent(event);
-}
-
-void RichEdit::inputMethodEvent(QInputMethodEvent *event)
-{
-    // A commit string is typed text; a preedit string is not shown.
-    if (!event->commitString().isEmpty())
-        typeText(event->commitString());
-    event->accept();
-}
-
-QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const
-{
-    auto *self = const_cast<RichEdit *>(this);
-    const QString &line = m_text.line(m_caret.line);
-    switch (query) {
-    case Qt::ImEnabled:
-        return true;
-    case Qt::ImCursorRectangle:
-        return self->m_layout.caretRect(m_caret);
-    case Qt::ImFont:
-        return font();
-    case Qt::ImCursorPosition:
-        return m_caret.column;
-    case Qt::ImAnchorPosition:
-        return m_anchor.line == m_caret.line ? m_anchor.column : m_caret.column;
-    case Qt::ImSurroundingText:
-        return line;
-    case Qt::ImCurrentSelection:
-        return selectedText();
-    case Qt::ImMaximumTextLength:
-        return m_maxLength > 0 ? QVariant(m_maxLength) : QVariant();
-    case Qt::ImHints:
-        return int(Qt::ImhMultiLine);
-    default:
-        return QAbstractScrollArea::inputMethodQuery(query);
-    }
 }
 
 } // namespace platform

@@ -1,4 +1,4 @@
-// The note field's view: painting, the scroll bars, the caret's blinking, and the mouse.
+// The note field's view: painting, the scroll bars and the caret's blinking.
 #include "RichEdit.h"
 #include "TextMoves.h"
 
@@ -94,11 +94,18 @@ void RichEdit::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     m_layout.setViewportSize(viewport()->size());
+    // A field without the focus shows its selection in the inactive colours.
     const QPalette &p = palette();
+    const QPalette::ColorGroup group = !isEnabled() ? QPalette::Disabled
+        : hasFocus()                                ? p.currentColorGroup()
+                                                    : QPalette::Inactive;
     m_layout.draw(&painter, event->rect(), m_anchor, m_caret,
-                  {textColor(), p.color(QPalette::Highlight), p.color(QPalette::HighlightedText)});
-    if (hasFocus() && m_caretShown)
+                  {textColor(), p.color(group, QPalette::Highlight), p.color(group, QPalette::HighlightedText)});
+    if (hasFocus() && m_caretShown && m_layout.preeditCaretShown())
         painter.fillRect(m_layout.caretRect(m_caret), textColor());
+    // Where a drag over the field would drop its text.
+    if (m_dropCaretShown)
+        painter.fillRect(m_layout.caretRect(m_dropCaret), textColor());
     // Laying out what is shown may have made heights exact: the thumb follows.
     if (!m_syncing) {
         const int value = m_layout.verticalValue();
@@ -156,6 +163,7 @@ void RichEdit::focusInEvent(QFocusEvent *event)
 
 void RichEdit::focusOutEvent(QFocusEvent *event)
 {
+    commitPreedit();
     QAbstractScrollArea::focusOutEvent(event);
     m_blink.stop();
     viewport()->update();
@@ -168,6 +176,8 @@ void RichEdit::timerEvent(QTimerEvent *event)
         viewport()->update(m_layout.caretRect(m_caret));
     } else if (event->timerId() == m_dragTimer.timerId()) {
         dragScroll(m_dragPoint);
+    } else if (event->timerId() == m_dropScroll.timerId()) {
+        scrollTowardsDrop();
     } else {
         QAbstractScrollArea::timerEvent(event);
     }
@@ -178,101 +188,6 @@ void RichEdit::copyToSelectionClipboard()
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (hasSelection() && clipboard->supportsSelection())
         clipboard->setText(selectedText(), QClipboard::Selection);
-}
-
-bool RichEdit::atLastPress(QPoint point) const
-{
-    return m_sincePress.isValid() && (point - m_press.point).manhattanLength() < QApplication::startDragDistance();
-}
-
-void RichEdit::forgetPress() { m_sincePress.invalidate(); }
-
-void RichEdit::mousePressEvent(QMouseEvent *event)
-{
-    const QPoint point = event->position().toPoint();
-    // A third click comes soon after a double click, at the same place.
-    const bool third = event->button() == Qt::LeftButton && m_sinceDoubleClick.isValid()
-        && m_sinceDoubleClick.elapsed() < QApplication::doubleClickInterval()
-        && (point - m_doubleClickPoint).manhattanLength() < QApplication::startDragDistance();
-    m_sinceDoubleClick.invalidate();
-    if (event->button() == Qt::LeftButton) {
-        // The presses of a double or triple click act on what the first one found under the
-        // pointer: it may have scrolled the view to show the caret.
-        if (!atLastPress(point) || m_sincePress.elapsed() >= QApplication::doubleClickInterval())
-            m_press = {point, m_layout.hitTest(point), m_layout.characterAt(point)};
-        m_sincePress.start();
-        const TextPos pos = m_press.hit;
-        if (third) {
-            // The line with its break.
-            const TextPos next = pos.line + 1 < m_text.lineCount() ? TextPos{pos.line + 1, 0} : m_text.end();
-            moveCaret({pos.line, 0}, false);
-            moveCaret(next, true);
-        } else {
-            moveCaret(pos, event->modifiers() & Qt::ShiftModifier);
-            m_dragging = true;
-        }
-        refresh();
-    } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        const QString text = pasteable(QGuiApplication::clipboard()->text(QClipboard::Selection));
-        moveCaret(m_layout.hitTest(point), false);
-        if (!text.isEmpty())
-            insertText(text);
-    }
-    event->accept();
-}
-
-void RichEdit::dragScroll(const QPoint &point)
-{
-    if (point.y() < 0 || point.y() >= viewport()->height())
-        forgetPress();
-    if (point.y() < 0)
-        m_layout.scrollBy(-m_layout.rowHeight());
-    else if (point.y() >= viewport()->height())
-        m_layout.scrollBy(m_layout.rowHeight());
-    const int desired = m_desiredX;
-    m_caret = m_layout.hitTest(point);
-    m_desiredX = desired;
-    refresh();
-}
-
-void RichEdit::mouseMoveEvent(QMouseEvent *event)
-{
-    if (!m_dragging || !(event->buttons() & Qt::LeftButton))
-        return;
-    m_dragPoint = event->position().toPoint();
-    // Outside the view the view scrolls towards the pointer while the button is held.
-    if (!viewport()->rect().contains(QPoint(viewport()->width() / 2, m_dragPoint.y())))
-        m_dragTimer.start(50, this);
-    else
-        m_dragTimer.stop();
-    dragScroll(m_dragPoint);
-    m_history.breakMerge();
-}
-
-void RichEdit::mouseReleaseEvent(QMouseEvent *event)
-{
-    if (event->button() == Qt::LeftButton) {
-        m_dragging = false;
-        m_dragTimer.stop();
-        copyToSelectionClipboard();
-    }
-    event->accept();
-}
-
-void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
-{
-    if (event->button() != Qt::LeftButton)
-        return;
-    const QPoint point = event->position().toPoint();
-    const TextPos at = atLastPress(point) ? m_press.under : m_layout.characterAt(point);
-    const auto [first, last] = textmoves::wordAt(m_text.line(at.line), at.column);
-    moveCaret({at.line, first}, false);
-    moveCaret({at.line, last}, true);
-    m_dragging = false;
-    refresh();
-    m_sinceDoubleClick.start();
-    m_doubleClickPoint = event->position().toPoint();
-    emit doubleClicked(this);
 }
 
 } // namespace platform

@@ -43,6 +43,12 @@ public:
         setup.maxLength = m_field->maxLength();
         setup.wantReturns = m_field->wantReturns();
         m_run = std::make_unique<FieldRun>(m_field, setup, this);
+        // Drags go to and come from a neighbour on the same page.
+        const QString other = heading ? QStringLiteral("de%1").arg(number == 2 ? 3 : 2)
+            : number == 6             ? QStringLiteral("de7")
+                                      : QStringLiteral("Rich%1").arg(number == 1 ? 2 : 1);
+        if (notefields::pageOfField(other) == notefields::pageOfField(setup.window))
+            m_run->setOtherField(m_form->control<platform::RichEdit>(other));
         // The run sees the word that a double click selects before the window follows the link.
         QObject::disconnect(m_field, &platform::RichEdit::doubleClicked, m_form, &TForm1::Memo1DblClick);
         QObject::connect(m_field, &platform::RichEdit::doubleClicked, m_field, [this] { m_run->recordWordSelection(); });

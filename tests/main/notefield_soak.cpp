@@ -35,6 +35,8 @@ RunSetup setupOf(quint64 seed)
         "start=huge wrap=0",
         "start=huge wrap=1",
         "start=rich6 wrap=1",
+        "start=bidi wrap=0",
+        "start=bidi wrap=1",
         "start=short200 wrap=0 max=+40",
         "start=heading wrap=0 max=30",
         "start=heading wrap=0 returns=0",

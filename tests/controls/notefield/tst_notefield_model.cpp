@@ -42,6 +42,8 @@ void TestNoteFieldModel::seeds_data()
     seedRow(QStringLiteral("start=heading wrap=0 max=30 returns=0"), 16, 1500);
     seedRow(QStringLiteral("start=short200 wrap=1 returns=0"), 17, 1000);
     seedRow(QStringLiteral("start=rich6 wrap=1"), 18, 800);
+    seedRow(QStringLiteral("start=bidi wrap=0"), 19, 1000);
+    seedRow(QStringLiteral("start=bidi wrap=1"), 20, 1000);
 }
 
 void TestNoteFieldModel::seeds()

@@ -8,6 +8,8 @@ namespace {
 // sites; alone, the field also gets characters from beyond the code page.
 const QString windowAlphabet = QStringLiteral("abcdefghijklmnopqrstuvwxyz   ABCXYZ 0123456789 äöüÄÖÜß€ .,-/:@\t");
 const QString fieldExtras = QStringLiteral("\u0301\u00A0()[]\U0001F600");
+// Text that runs right to left, and the mark that turns a run round.
+const QString rightToLeft = QStringLiteral("\u05D0\u05D1\u05E9 \u05DC\u0627\u0644\u0639\u200F");
 const QString altGrCharacters = QStringLiteral("€@{}\\~|µ²³");
 
 } // namespace
@@ -64,7 +66,7 @@ int ActionGenerator::place(const NoteModel &model)
 
 QString ActionGenerator::typedText(int length)
 {
-    const QString alphabet = m_setup.window.isEmpty() ? windowAlphabet + fieldExtras : windowAlphabet;
+    const QString alphabet = m_setup.window.isEmpty() ? windowAlphabet + fieldExtras + rightToLeft : windowAlphabet;
     QString text;
     for (int i = 0; i < length; ++i) {
         const int k = m_random.below(int(alphabet.size()));
@@ -102,7 +104,7 @@ Action ActionGenerator::next(const NoteModel &model)
     const Qt::KeyboardModifiers shift = m_random.percent(40) ? Qt::ShiftModifier : Qt::NoModifier;
     const Qt::KeyboardModifiers ctrl = Qt::ControlModifier;
     Action a;
-    int roll = m_random.below(116);
+    int roll = m_random.below(122);
     const auto take = [&roll](int weight) {
         roll -= weight;
         return roll < 0;
@@ -170,6 +172,30 @@ Action ActionGenerator::next(const NoteModel &model)
         a.c = m_random.between(1, 20);
     } else if (take(4)) {
         a.kind = ActionKind::LinkClick;
+    } else if (take(2)) {
+        // The mouse drags a selection within the field, or only clicks into it.
+        a.kind = ActionKind::Drag;
+        a.a = place(model);
+        a.b = m_random.percent(70) ? m_random.between(1, 20) : m_random.between(1, 400);
+        a.c = place(model);
+        const int way = m_random.below(10);
+        a.text = way < 5 ? QStringLiteral("m") : way < 8 ? QStringLiteral("c") : QStringLiteral("k");
+    } else if (take(1)) {
+        a.kind = ActionKind::DragOut;
+        a.a = place(model);
+        a.b = m_random.between(1, 30);
+        a.text = m_random.percent(60) ? QStringLiteral("m") : QStringLiteral("c");
+    } else if (take(1)) {
+        a.kind = ActionKind::DragIn;
+        a.c = place(model);
+        a.text2 = m_random.percent(60) ? QStringLiteral("m") : QStringLiteral("c");
+        a.text = clipboardText();
+    } else if (take(2)) {
+        // An input method composes at the caret, then commits, or gives up.
+        a.kind = ActionKind::Compose;
+        a.text = typedText(m_random.between(1, 6));
+        const int end = m_random.below(10);
+        a.text2 = end < 6 ? a.text : end < 9 ? typedText(m_random.between(1, 4)) : QString();
     } else {
         a.kind = ActionKind::Wrap;
     }

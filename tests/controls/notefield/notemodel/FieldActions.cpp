@@ -88,6 +88,14 @@ QString Action::token() const
         return QStringLiteral("wrap");
     case ActionKind::Clipboard:
         return QStringLiteral("clip:") + encoded(text);
+    case ActionKind::Drag:
+        return QStringLiteral("dnd:%1,%2,%3,%4").arg(a).arg(b).arg(c).arg(text);
+    case ActionKind::DragOut:
+        return QStringLiteral("dndout:%1,%2,%3").arg(a).arg(b).arg(text);
+    case ActionKind::DragIn:
+        return QStringLiteral("dndin:%1,%2,%3").arg(c).arg(text2, encoded(text));
+    case ActionKind::Compose:
+        return QStringLiteral("ime:%1,%2").arg(encoded(text), encoded(text2));
     }
     return {};
 }
@@ -106,6 +114,36 @@ bool Action::fromToken(const QString &token, Action *action)
             : head == QLatin1String("ta")   ? ActionKind::TypeAltGr
                                             : ActionKind::Clipboard;
         a.text = decoded(rest);
+    } else if (head == QLatin1String("dnd") || head == QLatin1String("dndout") || head == QLatin1String("dndin")) {
+        // Numbers, then the way of the drag; a dragged text last.
+        const QStringList parts = rest.split(QLatin1Char(','));
+        const int numbers = head == QLatin1String("dnd") ? 3 : head == QLatin1String("dndout") ? 2 : 1;
+        if (parts.size() != numbers + (head == QLatin1String("dndin") ? 2 : 1))
+            return false;
+        int n[3] = {0, 0, 0};
+        if (!readNumbers(QStringList(parts.mid(0, numbers)).join(QLatin1Char(',')), numbers, n))
+            return false;
+        const QString way = parts.at(numbers);
+        if (way != QLatin1String("m") && way != QLatin1String("c") && (head != QLatin1String("dnd") || way != QLatin1String("k")))
+            return false;
+        if (head == QLatin1String("dndin")) {
+            a.kind = ActionKind::DragIn;
+            a.c = n[0];
+            a.text2 = way;
+            a.text = decoded(parts.at(2));
+        } else {
+            a.kind = head == QLatin1String("dnd") ? ActionKind::Drag : ActionKind::DragOut;
+            a.a = n[0];
+            a.b = n[1];
+            a.c = n[2];
+            a.text = way;
+        }
+    } else if (head == QLatin1String("ime")) {
+        a.kind = ActionKind::Compose;
+        if (rest.count(QLatin1Char(',')) != 1)
+            return false;
+        a.text = decoded(rest.section(QLatin1Char(','), 0, 0));
+        a.text2 = decoded(rest.section(QLatin1Char(','), 1));
     } else if (head == QLatin1String("set")) {
         a.kind = ActionKind::SetSelection;
         int n[2];

@@ -8,6 +8,12 @@
 //   dbl                a double click on the caret's place, then the link finder's selection
 //   wrap               word wrap switched
 //   clip:%0D%0Ax       another program puts text on the clipboard
+//   dnd:120,15,300,m   setSelection(120, 15), then the mouse drags it to position 300 of the
+//                      same field: m moves, c copies (Ctrl), k only clicks inside the selection
+//   dndout:120,15,m    the selection dragged into another field (m moves, c copies)
+//   dndin:300,m,ab     another field's text "ab" (percent-encoded) dragged to position 300
+//   ime:ab,abc         an input method composes "ab" at the caret, then commits "abc" (percent-
+//                      encoded; an empty commit cancels the composing)
 
 #include <QList>
 #include <QString>
@@ -15,7 +21,7 @@
 
 namespace notemodel {
 
-enum class ActionKind { Key, Type, TypeAltGr, SetSelection, Find, LinkClick, Wrap, Clipboard };
+enum class ActionKind { Key, Type, TypeAltGr, SetSelection, Find, LinkClick, Wrap, Clipboard, Drag, DragOut, DragIn, Compose };
 
 struct Action {
     ActionKind kind = ActionKind::Key;
@@ -23,6 +29,7 @@ struct Action {
     Qt::KeyboardModifiers mods;
     int repeat = 1;
     QString text;
+    QString text2;
     int a = 0;
     int b = 0;
     int c = 0;

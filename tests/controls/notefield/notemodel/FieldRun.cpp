@@ -109,6 +109,14 @@ QString FieldRun::apply(const Action &action)
         m_model.clipboard = action.text;
         m_model.idle();
         return check();
+    case ActionKind::Drag:
+        return dragWithin(action.a, action.b, action.c, action.text);
+    case ActionKind::DragOut:
+        return dragOut(action.a, action.b, action.text);
+    case ActionKind::DragIn:
+        return dragIn(action.c, action.text2, action.text);
+    case ActionKind::Compose:
+        return compose(action.text, action.text2);
     }
     return {};
 }

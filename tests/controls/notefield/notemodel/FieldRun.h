@@ -6,6 +6,8 @@
 #include "RichEdit.h"
 
 #include <QElapsedTimer>
+#include <QHash>
+#include <QRect>
 #include <QMetaObject>
 #include <QPoint>
 #include <QStringList>
@@ -59,6 +61,8 @@ public:
     const NoteModel &model() const { return m_model; }
     // The window connects this before its own double-click handler.
     void recordWordSelection();
+    // Another field, shown beside this one, that drags go to and come from.
+    void setOtherField(platform::RichEdit *other) { m_other = other; }
 
 private:
     QString applyKey(Qt::Key key, Qt::KeyboardModifiers mods);
@@ -68,6 +72,11 @@ private:
     QString setSelection(int start, int length);
     QString find(int line, int column, int length);
     QString linkClick();
+    QString dragWithin(int start, int length, int at, const QString &way);
+    QString dragOut(int start, int length, const QString &way);
+    QString dragIn(int at, const QString &way, const QString &text);
+    QString compose(const QString &preedit, const QString &commit);
+    void settleAfterDoubleClick();
     // Empty when the caret's rectangle lies in the viewport.
     QString caretInView(const QString &what);
     // The change events since the action began: one at least when the text changed, none
@@ -78,6 +87,7 @@ private:
     int snapped(int position) const;
 
     platform::RichEdit *m_field;
+    platform::RichEdit *m_other = nullptr;
     RunSetup m_setup;
     FieldWindow *m_window;
     NoteModel m_model;
@@ -87,6 +97,10 @@ private:
     int m_changes = 0;
     bool m_wordRecorded = false;
     Selection m_word;
+    bool m_wordUnderPointer = false;
+    QPoint m_clickPoint;
+    QHash<int, QRect> m_boxesBefore; // positions near the caret and their characters' boxes
+    int m_characterBefore = 0;
     QElapsedTimer m_lastDoubleClick;
     QPoint m_lastDoubleClickAt;
     QList<QMetaObject::Connection> m_connections;

@@ -6,6 +6,7 @@
 #include "NoteLinks.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QTest>
 
 namespace notemodel {
@@ -38,6 +39,18 @@ void FieldRun::recordWordSelection()
 {
     m_word = fieldSelection();
     m_wordRecorded = true;
+    // Whether the pointer lay on one of the word's characters where they were drawn, or on none
+    // and the word holds the one the field takes for it.
+    bool onAny = false;
+    m_wordUnderPointer = false;
+    for (auto box = m_boxesBefore.constBegin(); box != m_boxesBefore.constEnd(); ++box) {
+        if (!box.value().contains(m_clickPoint))
+            continue;
+        onAny = true;
+        m_wordUnderPointer = m_wordUnderPointer || (box.key() >= m_word.start() && box.key() < m_word.end());
+    }
+    if (!onAny)
+        m_wordUnderPointer = m_characterBefore >= m_word.start() && m_characterBefore < m_word.end();
     if (m_window)
         return;
     const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), m_word.end());
@@ -178,6 +191,21 @@ QString FieldRun::linkClick()
     // first press would be the third click of a triple click.
     if (m_lastDoubleClick.isValid() && (at - m_lastDoubleClickAt).manhattanLength() <= 2 * QApplication::startDragDistance())
         QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 10 - m_lastDoubleClick.elapsed())));
+    m_clickPoint = at;
+    // Beside text that runs right to left the word drawn at the caret's place may stand apart
+    // from the caret in the line's order: where each character near it stood before the click.
+    const LineColumn caretAt = before.at(caret);
+    const QString &caretLine = before.parts().at(caretAt.line);
+    const bool bidi = std::any_of(caretLine.begin(), caretLine.end(), [](QChar c) {
+        return c.direction() == QChar::DirR || c.direction() == QChar::DirAL;
+    });
+    m_boxesBefore.clear();
+    const int lineStart = before.lineStart(caretAt.line);
+    for (int column = qMax(0, caretAt.column - 300); bidi && column < qMin(int(caretLine.size()), caretAt.column + 300); ++column)
+        m_boxesBefore.insert(lineStart + column, m_field->layout().characterRect({caretAt.line, column}).adjusted(-1, 0, 1, 0));
+    // Bidi text can put the caret beside no character at all (behind a row's end); then the
+    // character the field finds under the point is taken as that row's last one.
+    m_characterBefore = int(m_field->text().position(m_field->layout().characterAt(at)));
     doubleClick(m_field->viewport(), at);
     m_lastDoubleClick.start();
     m_lastDoubleClickAt = at;
@@ -194,8 +222,10 @@ QString FieldRun::linkClick()
         const LineColumn c = before.at(caret);
         return m_field->layout().caretRect({at.line, at.column}) == m_field->layout().caretRect({c.line, c.column});
     };
-    const bool besideCaret = (m_word.start() <= caret || drawnAtCaret(m_word.start()))
-        && (m_word.end() >= caret || drawnAtCaret(m_word.end()));
+    // There the word must have been drawn under the pointer.
+    const bool besideCaret = bidi ? m_wordUnderPointer
+                                  : (m_word.start() <= caret || drawnAtCaret(m_word.start()))
+            && (m_word.end() >= caret || drawnAtCaret(m_word.end()));
     if (!besideCaret || word.contains(QLatin1Char('\n')))
         return QStringLiteral("a double click on the caret at %1 selected %2..%3 (%4 of %5 from %6)")
             .arg(caret)

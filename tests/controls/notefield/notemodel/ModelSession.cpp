@@ -21,7 +21,8 @@ QString failureKind(const QString &message)
         kind = m.captured(1);
         if (kind.startsWith(QLatin1String("t:")) || kind.startsWith(QLatin1String("ta:"))
             || kind.startsWith(QLatin1String("set:")) || kind.startsWith(QLatin1String("find:"))
-            || kind.startsWith(QLatin1String("clip:")))
+            || kind.startsWith(QLatin1String("clip:")) || kind.startsWith(QLatin1String("dnd"))
+            || kind.startsWith(QLatin1String("ime:")))
             kind = kind.section(QLatin1Char(':'), 0, 0);
         rest = rest.mid(m.capturedLength());
     } else if (rest.startsWith(QLatin1String("undoing everything: "))) {
@@ -52,6 +53,11 @@ public:
         m_field.activateWindow();
         const QStringList lines = startLines(setup.start);
         m_field.setLines(lines);
+        // Another field beside it, that drags go to and come from.
+        m_other.resize(300, 200);
+        m_other.move(m_field.geometry().right() + 20, m_field.y());
+        m_other.show();
+        m_run.setOtherField(&m_other);
         m_run.begin(ModelText::fromLines(lines));
     }
     FieldRun &run() override { return m_run; }
@@ -59,6 +65,7 @@ public:
 
 private:
     platform::RichEdit m_field;
+    platform::RichEdit m_other;
     FieldRun m_run;
 };
 

@@ -112,9 +112,9 @@ void NoteModel::cut()
     removeSelection();
 }
 
-void NoteModel::paste()
+QString NoteModel::pasteable(const QString &text) const
 {
-    QString pasted = withPlainBreaks(clipboard);
+    QString pasted = withPlainBreaks(text);
     if (!wantReturns)
         pasted = pasted.section(QLatin1Char('\n'), 0, 0);
     if (maxLength > 0) {
@@ -132,11 +132,51 @@ void NoteModel::paste()
         }
         pasted.truncate(keep);
     }
+    return pasted;
+}
+
+void NoteModel::paste()
+{
+    const QString pasted = pasteable(clipboard);
     if (clipboard.isEmpty()) {
         idle();
         return;
     }
     edit(sel.start(), sel.end(), pasted, false);
+}
+
+void NoteModel::dropMove(int at)
+{
+    const int start = sel.start();
+    const int end = sel.end();
+    if (sel.length() == 0 || (at >= start && at <= end)) {
+        idle();
+        return;
+    }
+    const QString moved = selectedText();
+    removeSelection();
+    // Positions behind the dragged text come forward by its length.
+    const int target = at > end ? at - (end - start) : at;
+    edit(target, target, moved, false);
+    // The two edits are one undo step.
+    const Step inserted = m_undo.takeLast();
+    m_undo.last().after = inserted.after;
+    m_undo.last().selAfter = inserted.selAfter;
+}
+
+bool NoteModel::dropText(int at, const QString &dropped)
+{
+    // The caret goes where the text lands; what fits goes in there as one step, which gives
+    // the selection before the drop back.
+    const Selection before = sel;
+    sel = {at, at};
+    m_merge = Merge::Closed;
+    const QString pasted = pasteable(dropped);
+    if (pasted.isEmpty())
+        return dropped.isEmpty();
+    edit(at, at, pasted, false);
+    m_undo.last().selBefore = before;
+    return pasted == withPlainBreaks(dropped);
 }
 
 void NoteModel::selectAll()

@@ -41,6 +41,15 @@ public:
     void copy();
     void paste();
     void selectAll();
+    // What a paste or a drop puts in: breaks made plain, the first line only without Return,
+    // cut to the room left once the selection is gone.
+    QString pasteable(const QString &text) const;
+    // The selection dragged within the field to a position: moved there as one undo step, or
+    // nothing where it lands on itself.
+    void dropMove(int at);
+    // Text dropped at a position (copied within the field, or from elsewhere); false where not
+    // all of it went in.
+    bool dropText(int at, const QString &text);
     // The field undid a step and now holds fieldText and fieldSel: which steps that were typed
     // one after the other it took as one is settled here where the rules leave it open.
     bool undo(const ModelText &fieldText, const Selection &fieldSel);

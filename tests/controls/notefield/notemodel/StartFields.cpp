@@ -69,7 +69,7 @@ QString lettersLine(int length)
 
 QStringList startNames()
 {
-    return {"empty", "short200", "codepage", "pieces", "case1", "letters25k", "huge", "rich6", "heading"};
+    return {"empty", "short200", "codepage", "pieces", "case1", "letters25k", "huge", "rich6", "heading", "bidi"};
 }
 
 QStringList startLines(const QString &name, bool *ok)
@@ -108,6 +108,22 @@ QStringList startLines(const QString &name, bool *ok)
     }
     if (name == QLatin1String("heading"))
         return {QStringLiteral("Kopfzeile mit Text")};
+    if (name == QLatin1String("bidi")) {
+        // Hebrew and Arabic beside Latin text and numbers, right-to-left lines alone, and one
+        // mixed line long enough for pieces.
+        const QStringList kinds{QStringLiteral("abc \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD def"),
+                                QStringLiteral("\u05E9\u05DC\u05D5\u05DD 123 \u05E2\u05D5\u05DC\u05DD"),
+                                QStringLiteral("\u0645\u0631\u062D\u0628\u0627 world \u0628\u0643"),
+                                QStringLiteral("a\u200F(b) \u05D0.\u05D1, c"), QString()};
+        QStringList lines;
+        for (int i = 0; i < 60; ++i)
+            lines << kinds.at(i % kinds.size());
+        QString mixed;
+        while (mixed.size() < 12000)
+            mixed += kinds.at(mixed.size() % 4) + QLatin1Char(' ');
+        lines[30] = mixed;
+        return lines;
+    }
     if (ok)
         *ok = false;
     return {};

@@ -6,7 +6,7 @@
 
 namespace notemodel {
 
-// empty, short200, codepage, pieces, case1, letters25k, huge, rich6, heading
+// empty, short200, codepage, pieces, case1, letters25k, huge, rich6, heading, bidi
 QStringList startNames();
 // The lines of a named start; ok is false for an unknown name.
 QStringList startLines(const QString &name, bool *ok = nullptr);
