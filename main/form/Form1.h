@@ -252,6 +252,10 @@ private:
     bool isSiteFieldVisible(int n) const;
     QString openSiteName() const;
     int pageIndex() const;
+    // A page's tab caption, and the names that screen readers read for the fields of a page,
+    // which tell its caption and headings.
+    void setPageName(int page, const QString &name);
+    void nameNoteFields(int page);
     void setSaveButtonShown(bool shown);
     // The open site's file exists but could not be read: the box that says so, and the fields
     // that take no typing while it is open.

@@ -1,6 +1,7 @@
 // The event bindings of the window's design and those that the creation adds.
 #include "Form1.h"
 #include "LibraryCalls.h"
+#include "NoteFields.h"
 #include "RichEdit.h"
 #include "SiteFile.h"
 #include "TabSet.h"
@@ -32,6 +33,10 @@ void TForm1::bindEvents()
     for (platform::RichEdit *field : fields) {
         connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
         connect(field, &platform::RichEdit::doubleClicked, this, &TForm1::Memo1DblClick);
+        // The headings are part of the fields' names.
+        if (field->objectName().startsWith(QLatin1String("de")))
+            connect(field, &platform::RichEdit::changed, this,
+                    [this, field] { nameNoteFields(notefields::pageOfField(field->objectName())); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this, [this, field](QPoint pos) {
             PopupRichText->setProperty("popupComponent", QVariant::fromValue<QObject *>(field));
@@ -154,6 +159,8 @@ void TForm1::bindEvents()
         }
     }
 
+    for (int page = 0; page < sitefile::PageCount; ++page)
+        nameNoteFields(page);
     bindCalendar();
     for (QAction *zoomItem : control<QMenu>(QStringLiteral("MenueZoomMenu"))->actions())
         connect(zoomItem, &QAction::triggered, this, [this, zoomItem] { mnuProzentClick(zoomItem); });

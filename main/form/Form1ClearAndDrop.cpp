@@ -25,7 +25,7 @@ void TForm1::ClearAll(QObject *sender)
     for (int n = 1; platform::RichEdit *heading = de(n); ++n)
         heading->replaceFirstLine(QString());
     for (int i = 0; i < sitefile::PageCount; ++i)
-        TabSet1->setTabText(i, sitefile::unnamedPage());
+        setPageName(i, sitefile::unnamedPage());
     if (MenueDesign->property("tag").toInt() != 77) {
         for (int n = 1; TUxColorButton *button = Site(n); ++n) {
             if (QString::number(n) == st.CurrentSite)

@@ -29,7 +29,7 @@ void TForm1::RenamePage()
         name = sitefile::unnamedPage();
     markModified();
     st.SwitchingSite = true;
-    TabSet1->setTabText(index, name);
+    setPageName(index, name);
     Notebook1->setCurrentIndex(index);
     if (name != sitefile::unnamedPage()) {
         auto *title = control<platform::RichEdit>(notefields::titleHeadingOfPage(index));
@@ -69,7 +69,7 @@ void TForm1::ClearPage()
         else
             field->setLines({});
     }
-    TabSet1->setTabText(page, sitefile::unnamedPage());
+    setPageName(page, sitefile::unnamedPage());
 }
 
 void TForm1::MoveSiteDownClick()

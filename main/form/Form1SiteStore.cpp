@@ -100,7 +100,7 @@ void TForm1::Load(QObject *sender)
                     + QString::number(list.size()) + QStringLiteral(" lines could be read."));
         }
         for (int i = 0; i < sitefile::PageCount; ++i)
-            TabSet1->setTabText(i, sitefile::lineAt(list, sitefile::FirstPageNameLine + i));
+            setPageName(i, sitefile::lineAt(list, sitefile::FirstPageNameLine + i));
         st.SiteSavedAt = sitefile::lineAt(list, sitefile::SavedAtLine).left(255);
 
         const QString calendar = sitefile::lineAt(list, sitefile::CalendarShownLine);
