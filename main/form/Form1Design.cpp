@@ -29,13 +29,16 @@ QFont pixelFont(const QString &family, int pixels, bool bold = false)
     return font;
 }
 
-// Edit fields keep white faces and black text whatever their parents are filled with.
+// Edit fields keep white faces and black text whatever their parents are filled with; a field
+// without the focus shows its selection grey, so that the one being typed into stands out.
 void editColours(QWidget *w)
 {
     QPalette palette = w->palette();
     palette.setColor(QPalette::Base, Qt::white);
     palette.setColor(QPalette::Text, Qt::black);
     palette.setColor(QPalette::Window, Qt::white);
+    palette.setColor(QPalette::Inactive, QPalette::Highlight, QColor(0xC0, 0xC0, 0xC0));
+    palette.setColor(QPalette::Inactive, QPalette::HighlightedText, Qt::black);
     w->setPalette(palette);
 }
 

@@ -38,6 +38,7 @@ private slots:
     void replays();
     void doubleClickOnASearchHitStaysThere();
     void accessibleTextPlacesTheHitWhereItIsDrawn();
+    void selectionWithoutFocusIsGrey();
 };
 
 void TestNoteFieldWindow::seeds_data()
@@ -183,6 +184,29 @@ void TestNoteFieldWindow::accessibleTextPlacesTheHitWhereItIsDrawn()
     QVERIFY2(qAbs(middle - (offset + 5)) <= 1, qPrintable(QStringLiteral("offset %1 at the hit's middle, which is %2")
                                                               .arg(middle)
                                                               .arg(offset + 5)));
+}
+
+void TestNoteFieldWindow::selectionWithoutFocusIsGrey()
+{
+    FormFixture f;
+    f.writeThreeSites();
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    platform::RichEdit *first = form->Rich(1);
+    platform::RichEdit *second = form->Rich(2);
+    second->replaceText(0, 0, QStringLiteral("zwei"));
+    first->setSelection(0, 4);
+    second->setSelection(0, 4);
+    first->setFocus();
+    QVERIFY(first->hasFocus());
+    // The field being typed into shows its selection in the desktop's colour, the other in grey.
+    const auto colourOf = [](platform::RichEdit *field) {
+        const QRect rect = field->layout().selectionRects(field->anchor(), field->caret()).front();
+        return field->viewport()->grab().toImage().pixelColor(rect.topLeft() + QPoint(1, 1));
+    };
+    QCOMPARE(colourOf(first), first->palette().color(QPalette::Active, QPalette::Highlight));
+    QCOMPARE(colourOf(second), QColor(0xC0, 0xC0, 0xC0));
+    QVERIFY(colourOf(first) != colourOf(second));
 }
 
 QTEST_MAIN(TestNoteFieldWindow)
