@@ -50,7 +50,7 @@ struct Shown {
 
 } // namespace
 
-class TestFieldInput : public QObject {
+class TestFieldCompose : public QObject {
     Q_OBJECT
 private slots:
     void composedTextStandsAtTheCaret_data();
@@ -60,7 +60,7 @@ private slots:
     void questionsOfTheInputMethod();
 };
 
-void TestFieldInput::composedTextStandsAtTheCaret_data()
+void TestFieldCompose::composedTextStandsAtTheCaret_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::addColumn<bool>("wrap");
@@ -75,7 +75,7 @@ void TestFieldInput::composedTextStandsAtTheCaret_data()
     QTest::newRow("in the second piece of a long line, word wrap") << QStringList{QString(25000, QLatin1Char('x'))} << true << 0 << 10003;
 }
 
-void TestFieldInput::composedTextStandsAtTheCaret()
+void TestFieldCompose::composedTextStandsAtTheCaret()
 {
     QFETCH(QStringList, lines);
     QFETCH(bool, wrap);
@@ -127,7 +127,7 @@ void TestFieldInput::composedTextStandsAtTheCaret()
     QCOMPARE(field.storedText(), text);
 }
 
-void TestFieldInput::commitIsTyped_data()
+void TestFieldCompose::commitIsTyped_data()
 {
     QTest::addColumn<QString>("steps");
     QTest::addColumn<int>("maxLength");
@@ -146,7 +146,7 @@ void TestFieldInput::commitIsTyped_data()
     QTest::newRow("longer than the maximum length: nothing") << "p:abcd c:abcd" << 8 << "eins " << 0;
 }
 
-void TestFieldInput::commitIsTyped()
+void TestFieldCompose::commitIsTyped()
 {
     QFETCH(QString, steps);
     QFETCH(int, maxLength);
@@ -183,7 +183,7 @@ void TestFieldInput::commitIsTyped()
     QCOMPARE(field.storedText(), QStringLiteral("eins "));
 }
 
-void TestFieldInput::questionsOfTheInputMethod()
+void TestFieldCompose::questionsOfTheInputMethod()
 {
     Shown s({QStringLiteral("eins"), QStringLiteral("zwei drei")});
     RichEdit &field = s.field;
@@ -215,5 +215,5 @@ void TestFieldInput::questionsOfTheInputMethod()
     QCOMPARE(heading.inputMethodQuery(Qt::ImMaximumTextLength).toInt(), 30);
 }
 
-QTEST_MAIN(TestFieldInput)
-#include "tst_fieldinput.moc"
+QTEST_MAIN(TestFieldCompose)
+#include "tst_fieldcompose.moc"
