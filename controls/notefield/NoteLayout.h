@@ -89,6 +89,10 @@ public:
     TextPos rowStart(TextPos pos);
     // The end of the row; on a row that goes on in the next one, before its last character.
     TextPos rowEnd(TextPos pos);
+    // The columns of the row that holds a position: its first and the one behind its last
+    // character, trailing blanks included, so that the line's next row starts there. Without
+    // word wrap the whole line.
+    std::pair<int, int> rowColumns(TextPos pos);
     // The x of a position within its row, for Up and Down.
     int xOf(TextPos pos);
     // The position at x in the row above or below; false on the first or last row.

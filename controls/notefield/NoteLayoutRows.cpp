@@ -132,6 +132,17 @@ TextPos NoteLayout::rowEnd(TextPos pos)
     return {pos.line, end};
 }
 
+std::pair<int, int> NoteLayout::rowColumns(TextPos pos)
+{
+    pos = m_text.clamped(pos);
+    if (!m_wrap)
+        return {0, int(m_text.line(pos.line).size())};
+    const Row row = rowOf(pos);
+    const QTextLine line = textLine(row, row.piece);
+    const int start = pieceAt(row.line, row.piece).start + line.textStart();
+    return {start, start + line.textLength()};
+}
+
 bool NoteLayout::rowAbove(TextPos pos, int x, TextPos *out)
 {
     Row row = rowOf(pos);

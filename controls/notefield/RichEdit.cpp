@@ -271,6 +271,15 @@ int RichEdit::displayLineCount()
     return m_layout.displayRowCount();
 }
 
+RichEdit::Row RichEdit::rowAt(int position)
+{
+    m_layout.setViewportSize(viewport()->size());
+    const TextPos pos = m_text.posAt(position);
+    const auto [first, last] = m_layout.rowColumns(pos);
+    const int lineStart = int(m_text.position({pos.line, 0}));
+    return {lineStart + first, lineStart + last};
+}
+
 RichEdit::CaretLines RichEdit::caretLines()
 {
     m_layout.setViewportSize(viewport()->size());

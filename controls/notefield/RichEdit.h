@@ -85,6 +85,15 @@ public:
     // line is not counted. Lays out the whole text.
     int displayLineCount();
 
+    // The shown row that holds a position, as positions: its first and the one behind its last
+    // character. A soft wrap is no break: the line's next row starts where this one ends.
+    // Without word wrap a row is a whole line. Only asks the layout; changes nothing.
+    struct Row {
+        int start = 0;
+        int end = 0;
+    };
+    Row rowAt(int position);
+
     // Where the caret stands among the shown rows.
     struct CaretLines {
         bool onFirst = true;    // the first shown row
