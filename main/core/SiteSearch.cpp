@@ -13,35 +13,27 @@ namespace {
 
 void forgetLastHit(SearchState &st)
 {
-    st.HitRestPos = -1;
     st.LastHitPos = -1;
     st.LastHitLine = -1;
 }
 
-// 1-based position of the upper-cased search text in the field's lines from firstLine on,
-// past the hits already shown on LastHitLine; 0 for none.
 struct LineHit {
     int line = 0;
-    int pos = 0;
+    int pos = 0; // 1-based
 };
 
-std::optional<LineHit> searchLines(SearchState &st, const QStringList &lines, const QString &upperText,
+// The first occurrence of the upper-cased search text in the field's lines from firstLine on.
+// On the line of the last hit it is looked for behind that hit's first character, however long
+// the line: every later occurrence, an overlapping one too, comes in its turn.
+std::optional<LineHit> searchLines(const SearchState &st, const QStringList &lines, const QString &upperText,
                                    int firstLine)
 {
     for (int i = std::max(firstLine, 0); i < lines.size(); ++i) {
         const QString upperLine = asciicase::upperAsciiOnly(lines.at(i));
-        int p = int(upperLine.indexOf(upperText)) + 1;
-        if (p > 0 && i == st.LastHitLine) {
-            // The first occurrence may be one already shown: look behind the last hit instead.
-            if (p == st.LastHitPos)
-                st.HitRest = upperLine.mid(st.LastHitPos, HitRestWindow);
-            else
-                st.HitRest = st.HitRest.mid(std::max(st.HitRestPos, 0), HitRestWindow);
-            st.HitRestPos = int(st.HitRest.indexOf(upperText)) + 1;
-            p = st.HitRestPos > 0 ? st.LastHitPos + st.HitRestPos : 0;
-        }
-        if (p > 0)
-            return LineHit{i, p};
+        const qsizetype from = i == st.LastHitLine ? std::max(st.LastHitPos, 0) : 0;
+        const qsizetype at = upperLine.indexOf(upperText, from);
+        if (at >= 0)
+            return LineHit{i, int(at) + 1};
     }
     return std::nullopt;
 }

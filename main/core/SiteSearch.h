@@ -17,8 +17,6 @@ namespace sitesearch {
 inline constexpr int SiteCount = 20;
 // SearchSite past the last site: the site loop has ended.
 inline constexpr int EndOfSites = 22;
-// Further hits on a hit's line are looked for within this many characters behind its first hit.
-inline constexpr int HitRestWindow = 255;
 
 // The search's state between steps. SearchHitActive and FindBoxClicked belong to the window,
 // which sets SearchHitActive exactly when a step returns a hit.
@@ -33,8 +31,6 @@ struct SearchState {
     int LastHitField = 1;
     int LastHitLine = -1;
     int LastHitPos = -1;
-    QString HitRest;
-    int HitRestPos = -1;
 };
 
 // A new, non-empty search text (also a site click): the next step starts a new pass.
@@ -55,7 +51,9 @@ struct SearchHit {
     int selLength = 0; // the search text's length
 };
 
-// The lines of a field of the site being searched, by field name.
+// The lines of a field of the site being searched, by field name: its paragraphs, as the site
+// file holds them. A soft wrap is no line break, so a phrase that the field shows over two rows
+// is found as the user reads it, and a site file scans as its open fields search.
 using FieldLines = std::function<QStringList(const QString &fieldName)>;
 
 // Searches the fields of site SearchSite, from SearchField (or from the last hit when

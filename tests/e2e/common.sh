@@ -35,3 +35,26 @@ start_qiv() {
   window=$(timeout 20 xdotool search --sync --onlyvisible --name '^QIV$' | head -n 1) || true
   [ -n "$window" ] || fail "no main window"
 }
+
+# The site file of site 1: empty headings, six unnamed pages, and the lines given as arguments
+# in the first text field.
+site_with_first_field() {
+  {
+    for i in $(seq 28); do printf '\r\n'; done
+    for i in $(seq 6); do printf ' - \r\n'; done
+    printf 'V 1.55\r\nMo, 1.Jan 10:00 \r\n0\r\n0\r\n@@@END OF DESC@@@\r\n'
+    for line in "$@"; do printf '%s\r\n' "$line"; done
+    for k in $(seq 23); do printf '____%s\r\n' "$k"; done
+    printf '@@@END OF FILE@@@\r\n'
+  } > "$folder/01 Site.QIV"
+}
+
+# Leaves QIV with Esc and checks that it ended well and that the check named by $1 still holds.
+leave_qiv() {
+  xdotool key Escape
+  status=0
+  wait "$pid" || status=$?
+  [ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
+  "$1" || { echo "the exit changed the saved lines"; exit 1; }
+  echo "1 passed, 0 failed"
+}

@@ -17,16 +17,7 @@ long=$(awk 'BEGIN {
   print substr(s, 1, 25000)
 }')
 rest=$(printf '%s' "$long" | cut -c 11701-)
-# The site file: 28 empty headings, six unnamed pages, version, time, calendar, design, then
-# the text fields.
-{
-  for i in $(seq 28); do printf '\r\n'; done
-  for i in $(seq 6); do printf ' - \r\n'; done
-  printf 'V 1.55\r\nMo, 1.Jan 10:00 \r\n0\r\n0\r\n@@@END OF DESC@@@\r\n'
-  printf 'first\r\n%s\r\nlast\r\n' "$long"
-  for k in $(seq 23); do printf '____%s\r\n' "$k"; done
-  printf '@@@END OF FILE@@@\r\n'
-} > "$folder/01 Site.QIV"
+site_with_first_field first "$long" last
 
 start_qiv
 xdotool windowfocus --sync "$window"
@@ -54,9 +45,4 @@ until saved; do
   fi
   sleep 0.5
 done
-xdotool key Escape
-status=0
-wait "$pid" || status=$?
-[ "$status" -eq 0 ] || { echo "exit status $status"; exit 1; }
-saved || { echo "the exit changed the saved lines"; exit 1; }
-echo "1 passed, 0 failed"
+leave_qiv saved

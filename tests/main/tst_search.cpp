@@ -42,6 +42,26 @@ QString selectedText(TForm1 *form, const QString &field)
     return form->control<platform::RichEdit>(field)->selectedText();
 }
 
+// "findme word0 word1 ... word59 findme end": 427 characters, many rows in Rich1.
+QString longParagraph()
+{
+    QString text = QStringLiteral("findme ");
+    for (int i = 0; i < 60; ++i)
+        text += QStringLiteral("word%1 ").arg(i);
+    return text + QStringLiteral("findme end");
+}
+
+// The column where the second row of Rich1's first line begins.
+int secondRowStart(platform::RichEdit *field)
+{
+    const int length = int(field->firstLine().size());
+    for (int column = 1; column < length; ++column) {
+        if (field->layout().rowStart({0, column}).column > 0)
+            return column;
+    }
+    return -1;
+}
+
 } // namespace
 
 class TestSearch : public QObject {
@@ -57,6 +77,10 @@ private slots:
     void unreadableSiteFileCountsAsNoHit();
     void fieldsTheDesignCoversArePassedOver_data();
     void fieldsTheDesignCoversArePassedOver();
+    void everyHitTheUserSees_data();
+    void everyHitTheUserSees();
+    void hitsBesideASoftWrap_data();
+    void hitsBesideASoftWrap();
 };
 
 void TestSearch::findsAHitInAnotherSite()
@@ -249,6 +273,92 @@ void TestSearch::fieldsTheDesignCoversArePassedOver()
         QCOMPARE(selectedText(form, name), QStringLiteral("Ziel"));
         QVERIFY(form->control<QWidget>(name)->isVisibleTo(form));
     }
+}
+
+void TestSearch::everyHitTheUserSees_data()
+{
+    QTest::addColumn<QString>("text"); // Rich1, "|" between lines
+    QTest::addColumn<QString>("search");
+    QTest::addColumn<bool>("wrap");
+    QTest::addColumn<QList<int>>("hits"); // the selection's start at each step, then the pass ends
+
+    const QString paragraph = longParagraph();
+    QTest::newRow("a hit on a row far below the first one") << paragraph << "findme" << true << QList<int>{0, 417};
+    QTest::newRow("the same without word wrap") << paragraph << "findme" << false << QList<int>{0, 417};
+    QTest::newRow("two hits in one row") << "Kaffee und Kaffee" << "kaffee" << true << QList<int>{0, 11};
+    QTest::newRow("overlapping hits") << "aaaa" << "aa" << true << QList<int>{0, 1, 2};
+    QTest::newRow("a later line after a long one")
+        << paragraph + QStringLiteral("|findme") << "findme" << true << QList<int>{0, 417, 429};
+    const QString gap(12000, QLatin1Char('x'));
+    QTest::newRow("hits in pieces far apart in a line of 36,000 characters")
+        << QStringLiteral("ziel ") + gap + QStringLiteral(" ziel ") + gap + gap + QStringLiteral(" ziel") << "ziel" << true
+        << QList<int>{0, 12006, 36012};
+}
+
+// Each step selects the next hit exactly, in the order of the text; the step after the last
+// ends the pass.
+void TestSearch::everyHitTheUserSees()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, search);
+    QFETCH(bool, wrap);
+    QFETCH(QList<int>, hits);
+    FormFixture f;
+    writeSite(f, 1, {{1, text}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    form->Rich(1)->setWordWrap(wrap);
+    auto *box = form->control<QLineEdit>(QStringLiteral("EditFind"));
+    box->setText(search);
+    for (int start : hits) {
+        form->ButtonFindClick();
+        QVERIFY2(form->st.SearchHitActive, qPrintable(QStringLiteral("no hit at %1").arg(start)));
+        QCOMPARE(form->Rich(1)->selStart(), start);
+        QCOMPARE(form->Rich(1)->selLength(), int(search.size()));
+        QCOMPARE(selectedText(form, QStringLiteral("Rich1")).toUpper(), search.toUpper());
+    }
+    form->ButtonFindClick();
+    QVERIFY(!form->st.SearchHitActive);
+    QCOMPARE(box->palette().color(QPalette::Text), QColor(255, 0, 0));
+    QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
+}
+
+void TestSearch::hitsBesideASoftWrap_data()
+{
+    QTest::addColumn<bool>("phrase"); // the last word of the first row and the first of the second
+    QTest::newRow("a hit as the last word of a row") << false;
+    QTest::newRow("a phrase that a soft wrap splits") << true;
+}
+
+// The search reads a line as the user does: a soft wrap is no break, and the selection lies on
+// the hit however the row runs.
+void TestSearch::hitsBesideASoftWrap()
+{
+    QFETCH(bool, phrase);
+    QString text;
+    for (int i = 0; i < 80; ++i)
+        text += QStringLiteral("wa%1 ").arg(i, 2, 10, QLatin1Char('0'));
+    FormFixture f;
+    writeSite(f, 1, {{1, text.trimmed()}});
+    TForm1 *form = startOn(f, 1);
+    QVERIFY(form);
+    platform::RichEdit *field = form->Rich(1);
+    const int second = secondRowStart(field);
+    QVERIFY2(second > 5 && text.at(second - 1) == QLatin1Char(' '), "the first row ends at a blank");
+    // Each word is four characters and a blank.
+    const int lastWord = second - 5;
+    const int start = lastWord;
+    const QString search = phrase ? text.mid(lastWord, 9) : text.mid(lastWord, 4);
+    if (phrase)
+        QCOMPARE(field->layout().rowStart({0, start + 8}).column, second);
+    form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(search);
+    form->ButtonFindClick();
+    QVERIFY(form->st.SearchHitActive);
+    QCOMPARE(field->selStart(), start);
+    QCOMPARE(field->selectedText(), search);
+    // Found once: the next step ends the pass.
+    form->ButtonFindClick();
+    QVERIFY(!form->st.SearchHitActive);
 }
 
 QTEST_MAIN(TestSearch)

@@ -161,21 +161,28 @@ void TestSiteSearch::caseFolding()
 void TestSiteSearch::hitsOnOneLine_data()
 {
     QTest::addColumn<QStringList>("lines");
-    QTest::addColumn<QList<int>>("hits"); // line * 1000 + pos of each step, 0 when the site gives none
+    QTest::addColumn<QList<int>>("hits"); // line * 1,000,000 + pos of each step, 0 when the site gives none
 
     QTest::newRow("two on one line, then the next line")
-        << QStringList{"abc x ABC", "y abc"} << QList<int>{1, 7, 1003, 0};
+        << QStringList{"abc x ABC", "y abc"} << QList<int>{1, 7, 1000003, 0};
     QTest::newRow("three on one line") << QStringList{"abc abc abc"} << QList<int>{1, 5, 9, 0};
     QTest::newRow("overlapping hits") << QStringList{"abcabcabc"} << QList<int>{1, 4, 7, 0};
+    // However far apart on a line, every hit comes in its turn: the user sees each of them.
     const QString x250(250, QLatin1Char('x'));
-    QTest::newRow("wholly within 255 behind the first hit")
+    QTest::newRow("within 255 behind the first hit")
         << QStringList{QStringLiteral("abc") + x250 + QStringLiteral("abc")} << QList<int>{1, 254, 0};
-    QTest::newRow("one farther on it is passed over")
+    QTest::newRow("farther behind the first hit")
         << QStringList{QStringLiteral("abc") + x250 + QStringLiteral("xabc"), QStringLiteral("abc")}
-        << QList<int>{1, 1001, 0};
-    QTest::newRow("window counts from the first hit, not the second")
+        << QList<int>{1, 255, 1000001, 0};
+    QTest::newRow("behind a second hit near the first")
         << QStringList{QStringLiteral("abcabc") + QString(249, QLatin1Char('x')) + QStringLiteral("abc")}
-        << QList<int>{1, 4, 0};
+        << QList<int>{1, 4, 256, 0};
+    const QString x9999(9999, QLatin1Char('x'));
+    QTest::newRow("a line of 30,000 characters")
+        << QStringList{QStringLiteral("abc") + x9999 + QStringLiteral(" abc ") + x9999 + x9999 + QStringLiteral("abc")}
+        << QList<int>{1, 10004, 30006, 0};
+    QTest::newRow("a hit at the very end of the line")
+        << QStringList{QStringLiteral("abc x abc")} << QList<int>{1, 7, 0};
 }
 
 void TestSiteSearch::hitsOnOneLine()
@@ -190,7 +197,7 @@ void TestSiteSearch::hitsOnOneLine()
     st.SiteHasMatch = true;
     for (int expected : hits) {
         const std::optional<SearchHit> hit = searchFields(st, QStringLiteral("abc"), site);
-        QCOMPARE(hit ? hit->line * 1000 + hit->pos : 0, expected);
+        QCOMPARE(hit ? hit->line * 1000000 + hit->pos : 0, expected);
         if (hit)
             QCOMPARE(hit->fieldName, QStringLiteral("Rich7"));
     }
