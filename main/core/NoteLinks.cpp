@@ -3,7 +3,9 @@
 #include "AsciiCase.h"
 #include "LinePositions.h"
 
+#include <algorithm>
 #include <optional>
+#include <utility>
 
 namespace notelinks {
 
@@ -61,6 +63,26 @@ QString behindLast(const QString &text, QChar c)
     return text.mid(text.lastIndexOf(c) + 1);
 }
 
+bool isSeparator(QChar c) { return c == QLatin1Char(' ') || c == QLatin1Char('\t'); }
+
+// The columns [first, last) of the text examined on the caret's line: the row, widened to whole
+// words where the wrap falls inside one.
+std::pair<int, int> examinedColumns(const QString &line, int lineStart, int caretColumn, std::optional<RowSpan> row)
+{
+    const int length = int(line.size());
+    if (!row)
+        return {0, length};
+    int first = std::clamp(row->start - lineStart, 0, caretColumn);
+    int last = std::clamp(row->end - lineStart, caretColumn, length);
+    while (first > 0 && !isSeparator(line.at(first - 1)))
+        --first;
+    if (last > first && last < length && !isSeparator(line.at(last - 1))) {
+        while (last < length && !isSeparator(line.at(last)))
+            ++last;
+    }
+    return {first, last};
+}
+
 bool isDigit(QChar c) { return c.unicode() >= '0' && c.unicode() <= '9'; }
 
 // Leading blanks, then digits as far as they go; *whole tells whether nothing else follows.
@@ -80,29 +102,36 @@ int leadingNumber(const QString &part, bool *whole = nullptr)
 
 } // namespace
 
-FoundLink findLink(const QStringList &lines, int caretPosition)
+FoundLink findLink(const QStringList &lines, int caretPosition, std::optional<RowSpan> row)
 {
     FoundLink link;
     const linepos::LineColumn caret = linepos::lineColumnOf(lines, caretPosition);
     const QString line = lines.value(caret.line);
+    const int lineStart = linepos::lineStart(lines, caret.line);
+    const auto [first, last] = examinedColumns(line, lineStart, caret.column, row);
+    const QString examined = line.mid(first, last - first);
+    const int column = caret.column - first;
 
-    // The line's candidate must begin before the caret; later candidates in the rest behind
-    // it replace it as long as they do too.
-    std::optional<Candidate> accepted = candidateOf(line);
-    if (!accepted || accepted->index >= caret.column)
+    // The row's candidate must begin before the caret; later candidates in the rest behind it
+    // replace it as long as they do too.
+    std::optional<Candidate> accepted = candidateOf(examined);
+    if (!accepted || accepted->index >= column)
         return link;
-    QString text = line;      // the text in which the accepted candidate was found
-    qsizetype textOffset = 0; // where that text starts in the line
+    QString text = examined;  // the text in which the accepted candidate was found
+    qsizetype textOffset = 0; // where that text starts in the row
     for (;;) {
         const QString rest = text.mid(accepted->index + 1, RestWindow);
         const qsizetype restOffset = textOffset + accepted->index + 1;
         const std::optional<Candidate> next = candidateOf(rest);
-        if (!next || restOffset + next->index >= caret.column)
+        if (!next || restOffset + next->index >= column)
             break;
         accepted = next;
         text = rest;
         textOffset = restOffset;
     }
+    // A link that reaches the row's end goes on in the next row of its line.
+    if (textOffset + text.size() == examined.size())
+        text += line.mid(last);
 
     link.kind = accepted->kind;
     QString address = cutAt(text.mid(accepted->index), QLatin1String("\t"));
@@ -119,10 +148,10 @@ FoundLink findLink(const QStringList &lines, int caretPosition)
     if (address.isEmpty())
         return link;
 
-    const qsizetype at = asciicase::indexOf(line, address);
+    const qsizetype at = asciicase::indexOf(line, address, first);
     if (at >= 0) {
         link.selects = true;
-        link.selStart = linepos::positionOf(lines, caret.line, int(at));
+        link.selStart = lineStart + int(at);
         link.selLength = int(address.size());
     }
     if (link.kind == LinkKind::Mail) {

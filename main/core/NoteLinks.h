@@ -5,6 +5,7 @@
 
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 namespace notelinks {
 
@@ -31,9 +32,20 @@ struct FoundLink {
     bool forceShell = false; // true exactly for a drive path
 };
 
-// The link that begins before the caret on the caret's line. lines are the field's lines as
-// it shows them; caretPosition is the end of the field's selection, a line break counting 2.
-FoundLink findLink(const QStringList &lines, int caretPosition);
+// A row that the field shows, as positions (a line break counting 2): its first position and
+// the one behind its last character. The rows of a wrapped line join without a gap: a soft wrap
+// is no line break.
+struct RowSpan {
+    int start = 0;
+    int end = 0;
+};
+
+// The link that begins before the caret on the row that holds it. lines are the field's lines;
+// caretPosition is the end of the field's selection, a line break counting 2; row is the shown
+// row that holds the caret, none where the field shows each line as one row (no word wrap).
+// Where the wrap falls inside a word, the row is read with the whole word, and a link that
+// reaches the row's end runs on to its separator: a link that the wrap splits is one link.
+FoundLink findLink(const QStringList &lines, int caretPosition, std::optional<RowSpan> row = std::nullopt);
 
 // "Mailto:" followed by the address.
 QString mailtoAddress(const QString &address);

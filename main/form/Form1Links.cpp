@@ -19,7 +19,11 @@ void TForm1::Memo1DblClick(platform::RichEdit *field)
 {
     if (!field)
         return;
-    const notelinks::FoundLink link = notelinks::findLink(field->lines(), field->selStart() + field->selLength());
+    // The link is looked for on the row the field shows; without word wrap that is the line.
+    const int caret = field->selStart() + field->selLength();
+    const platform::RichEdit::Row row = field->rowAt(caret);
+    const notelinks::FoundLink link =
+        notelinks::findLink(field->lines(), caret, notelinks::RowSpan{row.start, row.end});
     if (link.selects)
         field->setSelection(link.selStart, link.selLength);
     switch (link.action) {

@@ -12,6 +12,8 @@ class TestNoteLinks : public QObject {
 private slots:
     void findLink_data();
     void findLink();
+    void findLinkOnARow_data();
+    void findLinkOnARow();
     void warpTarget_data();
     void warpTarget();
     void mailtoAndPlayList();
@@ -113,6 +115,108 @@ void TestNoteLinks::findLink()
     }
     QCOMPARE(link.action, action);
     QCOMPARE(link.forceShell, forceShell);
+}
+
+namespace {
+
+// A field's text written with its shown rows: "\n" ends a line, "|" marks a soft wrap, "^" the
+// caret. Gives the lines, the caret position and the row that holds the caret (none when the
+// caret's line has no soft wrap: the field shows it as one row).
+struct Marked {
+    QStringList lines;
+    int caret = 0;
+    std::optional<RowSpan> row;
+};
+
+Marked parseMarked(const QString &text)
+{
+    Marked m;
+    int lineStart = 0;
+    for (const QString &marked : text.split(QLatin1Char('\n'))) {
+        QString line;
+        QList<int> wraps;
+        int caretColumn = -1;
+        for (QChar c : marked) {
+            if (c == QLatin1Char('|'))
+                wraps << int(line.size());
+            else if (c == QLatin1Char('^'))
+                caretColumn = int(line.size());
+            else
+                line += c;
+        }
+        if (caretColumn >= 0) {
+            m.caret = lineStart + caretColumn;
+            if (!wraps.isEmpty()) {
+                wraps.prepend(0);
+                wraps << int(line.size());
+                // A caret where a row ends and the next begins stands in the next.
+                for (int i = 0; i + 1 < wraps.size(); ++i) {
+                    if (caretColumn >= wraps[i] && (caretColumn < wraps[i + 1] || i + 2 == wraps.size()))
+                        m.row = RowSpan{lineStart + wraps[i], lineStart + wraps[i + 1]};
+                }
+            }
+        }
+        m.lines << line;
+        lineStart += int(line.size()) + 2;
+    }
+    return m;
+}
+
+} // namespace
+
+void TestNoteLinks::findLinkOnARow_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<QString>("address"); // empty: nothing happens
+    QTest::addColumn<int>("selStart");
+    QTest::addColumn<LinkAction>("action");
+
+    const auto web = LinkAction::StartWebAdress;
+    const auto mail = LinkAction::Mailto;
+    const auto none = LinkAction::None;
+    const QString issueText = QStringLiteral("write to bob@example^.org |about the plan and also |remember to look "
+                                             "at the |project page www.example.org later");
+    QTest::newRow("mail address on the first row, a web address on a later one")
+        << issueText << "bob@example.org" << 9 << mail;
+    QTest::newRow("the same line shown as one row") << QString(issueText).remove(QLatin1Char('|')) << "" << -1 << none;
+    QTest::newRow("a link at the start of the second row")
+        << "zuerst etwas Text |www.a^.de und mehr" << "www.a.de" << 18 << web;
+    QTest::newRow("a link on the row before is not this row's")
+        << "www.a.de und |dann wei^ter" << "" << -1 << none;
+    QTest::newRow("a web marker before the caret, a mail address at it")
+        << "oben |www.a.de oder an@b^.de" << "an@b.de" << 19 << mail;
+    QTest::newRow("a web marker before the caret, the caret behind its address")
+        << "oben |www.a.de und wei^ter |unten" << "www.a.de" << 5 << web;
+    QTest::newRow("a mail address on the row before, a web address at the caret")
+        << "an bob@b.de |und www.a^.de" << "www.a.de" << 16 << web;
+    QTest::newRow("a link as the last word of a row") << "siehe www.a^.de |und dann" << "www.a.de" << 6 << web;
+    QTest::newRow("a link that the wrap splits, caret in its first part")
+        << "siehe www.exam^ple.org/some-|path weiter" << "www.example.org/some-path" << 6 << web;
+    QTest::newRow("a link that the wrap splits, caret in its second part")
+        << "siehe www.example.org/some-|pa^th weiter" << "www.example.org/some-path" << 6 << web;
+    QTest::newRow("a drive path over a wrap at a blank")
+        << "Datei C:\\Pro^gram |Files\\a.txt  weiter" << "C:\\Program Files\\a.txt" << 6 << web;
+    QTest::newRow("a row of the second line counts the line break as two")
+        << "erste\nx |www.a^.de" << "www.a.de" << 9 << web;
+}
+
+void TestNoteLinks::findLinkOnARow()
+{
+    QFETCH(QString, text);
+    QFETCH(QString, address);
+    QFETCH(int, selStart);
+    QFETCH(LinkAction, action);
+
+    const Marked m = parseMarked(text);
+    const FoundLink link = notelinks::findLink(m.lines, m.caret, m.row);
+    QCOMPARE(link.address, address);
+    QCOMPARE(link.action, action);
+    QCOMPARE(link.selects, selStart >= 0);
+    if (selStart >= 0) {
+        QCOMPARE(link.selStart, selStart);
+        QCOMPARE(link.selLength, int(address.size()));
+    }
+    QCOMPARE(link.forceShell, link.kind == LinkKind::DrivePath);
 }
 
 void TestNoteLinks::warpTarget_data()

@@ -21,6 +21,13 @@ QString upperAscii(QString text)
     return text;
 }
 
+// The link finder looks at the row that the field shows.
+notelinks::RowSpan shownRow(platform::RichEdit *field, int position)
+{
+    const platform::RichEdit::Row row = field->rowAt(position);
+    return {row.start, row.end};
+}
+
 } // namespace
 
 void doubleClick(QWidget *widget, const QPoint &at)
@@ -53,7 +60,7 @@ void FieldRun::recordWordSelection()
         m_wordUnderPointer = m_characterBefore >= m_word.start() && m_characterBefore < m_word.end();
     if (m_window)
         return;
-    const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), m_word.end());
+    const notelinks::FoundLink link = notelinks::findLink(m_field->lines(), m_word.end(), shownRow(m_field, m_word.end()));
     if (link.selects)
         m_field->setSelection(link.selStart, link.selLength);
 }
@@ -235,7 +242,7 @@ QString FieldRun::linkClick()
             .arg(shown(before.between(qMax(0, qMin(caret, m_word.start()) - 4), qMin(before.length(), qMax(caret, m_word.end()) + 4))))
             .arg(qMax(0, qMin(caret, m_word.start()) - 4));
     m_model.select(m_word);
-    const notelinks::FoundLink link = notelinks::findLink(before.lines(), m_word.end());
+    const notelinks::FoundLink link = notelinks::findLink(before.lines(), m_word.end(), shownRow(m_field, m_word.end()));
     if (link.selects)
         m_model.setSelection(link.selStart, link.selLength);
     if (m_window) {
