@@ -112,11 +112,12 @@ public:
 
     // --- exits and window handling
     void Exit1Click();
-    // The saving exit, then the program started again from its folder. When the new
-    // instance cannot be started, this one says so and stays open.
+    // The open site and Config.QIV saved, then the program started again from its folder.
+    // When the site cannot be saved or the new instance cannot be started, this one says so,
+    // stays open and leaves Config.QIV as it was; returns whether the new instance started.
     // After the configuration dialog the files on disk are the dialog's own or what a
     // recovery brought back, so nothing of this instance is written over them.
-    void Restart(bool afterConfigDialog = false);
+    bool Restart(bool afterConfigDialog = false);
     void FormClose();
     void ExitButtonClick();
     void MenueStayOnTopClick();

@@ -150,8 +150,14 @@ void TForm1::mnuProzentClick(QAction *item)
     for (const char *name : zoomItems)
         control<QAction>(QLatin1String(name))->setChecked(false);
     setZoomCheckMarks(st.ZoomIndex);
+    const QString inForce = st.ZoomIndex;
+    const bool restarts = !st.StartupPhase;
     st.ZoomIndex = QString::number(item->property("tag").toInt());
     ZoomGroupClick(item);
+    // A restart that did not happen leaves the step in force, so that no later write of
+    // Config.QIV takes the new one unseen.
+    if (restarts && !exitRequested())
+        st.ZoomIndex = inForce;
 }
 
 void TForm1::ZoomGroupClick(QObject *sender)
@@ -180,12 +186,14 @@ void TForm1::ZoomGroupClick(QObject *sender)
         // A step chosen while the program runs takes effect in a new start: the restart saves,
         // writes Config.QIV with the new step and the position 20, 20, and the new instance
         // applies the step during its own start-up.
+        const QPoint place = pos();
         hide();
         move(20, 20);
-        Restart();
-        // A restart that could not start the new program leaves this one running: it comes back.
-        if (!exitRequested())
+        // A restart that did not happen leaves this one running: it comes back where it was.
+        if (!Restart()) {
+            move(place);
             show();
+        }
     }
     Log(QStringLiteral("(Zoom Group End)"));
 }

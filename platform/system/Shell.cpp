@@ -62,7 +62,7 @@ bool shellOpen(const QString &target)
 bool startDetached(const QString &program, const QString &workingFolder)
 {
     if (recorded(ShellAction::StartDetached, program, workingFolder))
-        return true;
+        return activeHook->detachedStarts;
     return QProcess::startDetached(program, {}, workingFolder);
 }
 

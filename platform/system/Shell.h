@@ -46,6 +46,8 @@ public:
     void record(const ShellCall &call) { m_calls.append(call); }
     // What startAndWait answers while the hook is installed.
     int waitExitCode = 0;
+    // What startDetached answers while the hook is installed.
+    bool detachedStarts = true;
 
 private:
     QList<ShellCall> m_calls;

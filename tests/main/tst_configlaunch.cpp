@@ -74,6 +74,9 @@ private slots:
     void savedBeforeTheDialog();
     void answers_data();
     void answers();
+    // Before the tests that end the program: once it has ended, no modal dialog's loop runs
+    // in this process again.
+    void restartAfterTheDialogWithASiteThatCannotBeWritten();
     void restart();
     void restartThatCannotStart_data();
     void restartThatCannotStart();
@@ -288,6 +291,35 @@ void TestConfigLaunch::restartWithASiteThatCannotBeWritten()
     QVERIFY(!form->exitRequested());
     QVERIFY(starts(f.shell).isEmpty());
     QCOMPARE(form->Rich(1)->lines(), QStringList{QStringLiteral("Mehl")});
+}
+
+void TestConfigLaunch::restartAfterTheDialogWithASiteThatCannotBeWritten()
+{
+    FormFixture f;
+    TForm1 *form = startWithSites(f);
+    QVERIFY(form);
+    layOutProgram(f);
+    form->Rich(1)->setFocus();
+    QTest::keyClicks(form->Rich(1), QStringLiteral("Zucker"));
+    platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Site.QIV")); });
+    ModalDriver driver([&](QWidget *dialog) {
+        item(dialog, "ZoomGroup", 3)->click();
+        confirm(dialog);
+    });
+    form->LaunchConfigs(QStringLiteral("Layout"));
+    platform::setWriteFailureForTest(nullptr);
+    QVERIFY(driver.ran());
+    // No new instance while this one holds unsaved text, and the box says why.
+    QVERIFY(!form->exitRequested());
+    QVERIFY(starts(f.shell).isEmpty());
+    QVERIFY(!f.boxes.texts().filter(QStringLiteral("nicht neu gestartet")).isEmpty());
+    QCOMPARE(form->Rich(1)->lines(), QStringList{QStringLiteral("Zucker")});
+    // What the user confirmed in the dialog is in Config.QIV and in force in this window, so
+    // that a later write keeps it: file and window agree.
+    QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(22), QStringLiteral("3"));
+    QCOMPARE(form->st.ZoomIndex, QStringLiteral("3"));
+    QVERIFY(form->control<QAction>(QStringLiteral("Prozent80"))->isChecked());
+    QVERIFY(!form->st.StartupPhase);
 }
 
 QTEST_MAIN(TestConfigLaunch)

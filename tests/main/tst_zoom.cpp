@@ -29,6 +29,12 @@ TForm1 *startOn(FormFixture &f, const QSize &screen, const QString &zoom, const 
 
 QRect geometryOf(TForm1 *form, const QString &name) { return form->control<QWidget>(name)->geometry(); }
 
+QByteArray readBytes(const QString &path)
+{
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
 } // namespace
 
 class TestZoom : public QObject {
@@ -128,17 +134,24 @@ void TestZoom::zoomFromTheMenuRestarts_data()
 {
     QTest::addColumn<bool>("programThere");
     QTest::addColumn<bool>("siteWritable");
+    QTest::addColumn<bool>("configWritable");
+    QTest::addColumn<bool>("programStarts");
     QTest::addColumn<QString>("told");
-    QTest::newRow("restarted") << true << true << "";
-    // The box may say the data is saved only when it is.
-    QTest::newRow("program file missing") << false << true << "Ihre Daten sind gespeichert";
-    QTest::newRow("site file cannot be written") << true << false << "nicht gespeichert werden konnten";
+    QTest::newRow("restarted") << true << true << true << true << "";
+    // The box may say the data is saved only when it is; Config.QIV keeps the step in force
+    // unless a new instance starts with the new one.
+    QTest::newRow("program file missing") << false << true << true << true << "Ihre Daten sind gespeichert";
+    QTest::newRow("site file cannot be written") << true << false << true << true << "nicht gespeichert werden konnten";
+    QTest::newRow("Config.QIV cannot be written") << true << true << false << true << "Ihre Daten sind gespeichert";
+    QTest::newRow("the new instance does not start") << true << true << true << false << "Ihre Daten sind gespeichert";
 }
 
 void TestZoom::zoomFromTheMenuRestarts()
 {
     QFETCH(bool, programThere);
     QFETCH(bool, siteWritable);
+    QFETCH(bool, configWritable);
+    QFETCH(bool, programStarts);
     QFETCH(QString, told);
     FormFixture f;
     TForm1 *form = startOn(f, QSize(1280, 1024), QStringLiteral("5"), QPoint(100, 100));
@@ -150,42 +163,51 @@ void TestZoom::zoomFromTheMenuRestarts()
         program.close();
         program.setPermissions(program.permissions() | QFile::ExeOwner);
     }
+    f.shell.detachedStarts = programStarts;
     form->Rich(1)->setFocus();
     QTest::keyClicks(form->Rich(1), QStringLiteral("Neuer Text"));
     QVERIFY(form->st.Modified);
-    if (!siteWritable)
-        platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Site.QIV")); });
+    const QByteArray configBefore = readBytes(f.path(QStringLiteral("Config.QIV")));
+    platform::setWriteFailureForTest([&](const QString &path) {
+        return (!siteWritable && path.endsWith(QLatin1String("Site.QIV")))
+            || (!configWritable && path.endsWith(QLatin1String("Config.QIV")));
+    });
     const QSize before = form->size();
-    form->control<QAction>(QStringLiteral("Prozent80"))->trigger();
+    form->control<QAction>(QStringLiteral("Prozent90"))->trigger();
     platform::setWriteFailureForTest(nullptr);
-    QCOMPARE(form->st.ZoomIndex, QStringLiteral("3"));
     // The running window is not rescaled; its marks keep the step in force.
     QCOMPARE(form->size(), before);
     QVERIFY(form->control<QAction>(QStringLiteral("Prozent100"))->isChecked());
-    QVERIFY(!form->control<QAction>(QStringLiteral("Prozent80"))->isChecked());
+    QVERIFY(!form->control<QAction>(QStringLiteral("Prozent90"))->isChecked());
     const QStringList log = form->logLines();
     QVERIFY(log.contains(QStringLiteral("(Restart)")));
     QCOMPARE(log.last(), QStringLiteral("(Zoom Group End)"));
-    const bool restarted = programThere && siteWritable;
+    const bool restarted = programThere && siteWritable && configWritable && programStarts;
     QCOMPARE(form->exitRequested(), restarted);
-    QCOMPARE(form->pos(), QPoint(20, 20));
-    // The configuration holds the new step, the site file what was typed, unless it could not.
-    const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
-    QCOMPARE(config.at(22), QStringLiteral("3"));
-    QCOMPARE(config.at(29), QStringLiteral("20"));
-    QCOMPARE(config.at(30), QStringLiteral("20"));
+    // The site file holds what was typed, unless it could not be written.
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).contains(QStringLiteral("Neuer Text")), siteWritable);
     if (restarted) {
+        // The new instance reads the new step and the place 20, 20.
+        QCOMPARE(form->pos(), QPoint(20, 20));
+        const QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
+        QCOMPARE(config.at(22), QStringLiteral("4"));
+        QCOMPARE(config.at(29), QStringLiteral("20"));
+        QCOMPARE(config.at(30), QStringLiteral("20"));
         QVERIFY(!form->isVisible());
         QCOMPARE(f.shell.calls().size(), 1);
         QVERIFY(f.boxes.asked().isEmpty());
-    } else {
-        // This instance stays with its text, and its window comes back.
-        QVERIFY(form->isVisible());
-        QVERIFY(f.shell.calls().isEmpty());
-        QVERIFY(!f.boxes.texts().filter(told).isEmpty());
-        QVERIFY(form->Rich(1)->lines().join(QLatin1Char('\n')).contains(QStringLiteral("Neuer Text")));
+        return;
     }
+    // A refused restart changes nothing: Config.QIV is as it was, the window comes back where it
+    // was with its text, and the step in force stays for every later write.
+    QCOMPARE(readBytes(f.path(QStringLiteral("Config.QIV"))), configBefore);
+    QVERIFY(form->isVisible());
+    QCOMPARE(form->pos(), QPoint(100, 100));
+    QCOMPARE(form->st.ZoomIndex, QStringLiteral("5"));
+    QVERIFY(!f.boxes.texts().filter(told).isEmpty());
+    QVERIFY(form->Rich(1)->lines().join(QLatin1Char('\n')).contains(QStringLiteral("Neuer Text")));
+    QVERIFY(form->SaveConfig(form));
+    QCOMPARE(f.fileLines(QStringLiteral("Config.QIV")).at(22), QStringLiteral("5"));
 }
 
 void TestZoom::sizeIsPinned()
