@@ -173,6 +173,9 @@ private:
     // Where the characters from one column to another of a piece's row stand: one span for text
     // that runs one way, one for each run of a direction where it changes.
     Spans rowSpans(int line, const Piece &piece, const QTextLine &row, int from, int to) const;
+    // In a row with text that runs right to left: the grapheme within a few of a column whose
+    // glyphs stand at x, and whether they run right to left; -1 where none does.
+    int graphemeAtX(int line, const Piece &piece, const QTextLine &row, int near, qreal x, bool *rightToLeft) const;
     // A piece's layout holds the composed text behind its place: a column of the line as an
     // offset in the piece's layout (the composed text's place itself before it, or behind it
     // where a character begins there), and back (an offset inside the composed text gives its

@@ -4,6 +4,7 @@
 #include "TextMoves.h"
 
 #include <QFontMetricsF>
+#include <QGlyphRun>
 #include <algorithm>
 #include <cmath>
 
@@ -54,8 +55,24 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
     // Whole characters only: the grapheme at the point, and its edge nearest to the point.
     int column = 0;
     if (p.rightToLeft) {
+        // Qt answers the logical start or end for a point on the row's very left or right edge
+        // wherever those characters stand: a point on the row (to the pixel that rounding gives
+        // its caret) is asked a hair inside it.
+        const qreal width = line.naturalTextWidth();
+        const qreal at = x >= -0.5 && x <= width + 0.5 ? std::clamp(x, 0.5, std::max(0.5, width - 0.5)) : x;
         const auto mode = character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
-        column = textmoves::graphemeStart(text, std::clamp(columnOf(line.xToCursor(x, mode)), rowStart, rowEnd));
+        column = textmoves::graphemeStart(text, std::clamp(columnOf(line.xToCursor(at, mode)), rowStart, rowEnd));
+        // Beside a change of direction that answer may be a character or two off: the character
+        // near it whose glyphs hold the point is taken, and its edge nearer to the point.
+        bool rightToLeft = false;
+        const int found = graphemeAtX(row.line, p, line, column, at, &rightToLeft);
+        if (found >= 0) {
+            column = found;
+            const int next = std::min(rowEnd, textmoves::nextGrapheme(text, found));
+            const Spans spans = rowSpans(row.line, p, line, found, next);
+            if (!character && !spans.empty() && (at >= (spans.front().first + spans.back().second) / 2) != rightToLeft)
+                column = next;
+        }
     } else {
         column = std::max(rowStart, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, x))));
         if (!character && column < rowEnd) {
@@ -72,6 +89,28 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
     if (column == rowEnd && rowEnd > rowStart && !isLastRowOfLine(row))
         return {row.line, std::max(rowStart, textmoves::previousGrapheme(text, rowEnd))};
     return {row.line, column};
+}
+
+int NoteLayout::graphemeAtX(int line, const Piece &piece, const QTextLine &row, int near, qreal x, bool *rightToLeft) const
+{
+    const QString &text = m_text.line(line);
+    const int rowStart = fromLayout(line, piece, row.textStart());
+    const int rowEnd = fromLayout(line, piece, row.textStart() + row.textLength());
+    for (int c = textmoves::graphemeStart(text, std::max(rowStart, near - 8)); c < std::min(rowEnd, near + 9);) {
+        const int next = std::min(rowEnd, textmoves::nextGrapheme(text, c));
+        const int from = toLayout(line, piece, c, true);
+        for (const QGlyphRun &run : row.glyphRuns(from, toLayout(line, piece, next) - from)) {
+            const QRectF box = run.boundingRect();
+            if (x >= box.left() && x < box.right()) {
+                *rightToLeft = run.isRightToLeft();
+                return c;
+            }
+        }
+        if (next <= c)
+            break;
+        c = next;
+    }
+    return -1;
 }
 
 TextPos NoteLayout::hitTest(QPoint point)

@@ -69,6 +69,8 @@ class TestFieldBidi : public QObject {
 private slots:
     void selectionStandsWhereItsCharactersDo_data();
     void selectionStandsWhereItsCharactersDo();
+    void pointerFindsTheCharacterUnderIt_data();
+    void pointerFindsTheCharacterUnderIt();
 };
 
 void TestFieldBidi::selectionStandsWhereItsCharactersDo_data()
@@ -158,6 +160,54 @@ void TestFieldBidi::selectionStandsWhereItsCharactersDo()
             QVERIFY2(pixels.highlight == 0, qPrintable(what + QStringLiteral(" is not selected but highlighted")));
             QVERIFY2(pixels.highlightedInk == 0, qPrintable(what + QStringLiteral(" is not selected but drawn in the highlighted colour")));
         }
+    }
+}
+
+void TestFieldBidi::pointerFindsTheCharacterUnderIt_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("wrap");
+    for (bool wrap : {false, true}) {
+        const char *w = wrap ? "wrap" : "no wrap";
+        QTest::addRow("mixed, %s", w) << QStringLiteral("abc \u05E9\u05DC\u05D5\u05DD \u05E2\u05D5\u05DC\u05DD def") << wrap;
+        QTest::addRow("right to left with a number, %s", w)
+            << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 123 \u05E2\u05D5\u05DC\u05DD") << wrap;
+        QTest::addRow("behind a right-to-left mark, %s", w) << QStringLiteral("\u200F ,4p") << wrap;
+    }
+}
+
+void TestFieldBidi::pointerFindsTheCharacterUnderIt()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, wrap);
+    RichEdit field;
+    paint(field);
+    field.setWordWrap(wrap);
+    field.resize(400, 120);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines({QStringLiteral("x"), line});
+    // Inside each character's drawn box the field finds that character.
+    for (int i = 0; i < line.size(); ++i) {
+        const QRect box = boxOf(field, i + 2);
+        if (box.width() < 3)
+            continue; // too narrow to point into
+        for (int x : {box.left() + 1, box.center().x(), box.right() - 1}) {
+            const platform::TextPos under = field.layout().characterAt(QPoint(x, box.center().y()));
+            QVERIFY2(under == (platform::TextPos{1, i}),
+                     qPrintable(QStringLiteral("at x %1 on character %2 (%3..%4) the field finds %5")
+                                    .arg(x).arg(i).arg(box.left()).arg(box.right()).arg(under.column)));
+        }
+    }
+    // A double click where a caret is drawn takes a character drawn there, the caret behind
+    // the line's last character too, wherever its direction puts it.
+    for (int column = 0; column <= line.size(); ++column) {
+        const QRect caret = field.layout().caretRect({1, column});
+        const platform::TextPos under = field.layout().characterAt(QPoint(caret.left(), caret.center().y()));
+        const QRect box = boxOf(field, under.column + 2);
+        QVERIFY2(box.left() - 1 <= caret.left() && caret.left() <= box.right() + 1,
+                 qPrintable(QStringLiteral("at the caret of %1 (x %2) the field finds character %3 at %4..%5")
+                                .arg(column).arg(caret.left()).arg(under.column).arg(box.left()).arg(box.right())));
     }
 }
 

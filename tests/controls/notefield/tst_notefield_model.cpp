@@ -113,6 +113,13 @@ void TestNoteFieldModel::replays_data()
         doubled += QStringLiteral(" k:C+A k:C+C k:C+End k:C+V");
     QTest::newRow("caret far into a long line with tabs, no wrap") << QStringLiteral("start=empty wrap=0")
                                                                 << doubled + QStringLiteral(" set:20000,0");
+    // Found by the soak: a point on the very edge of a row holding right-to-left text was taken
+    // for the line's logical start or end, wherever the characters stood.
+    QTest::newRow("double click at the end of a line that runs right to left")
+        << QStringLiteral("start=bidi wrap=0") << QStringLiteral("set:10492,0 k:Up*4 dbl");
+    QTest::newRow("double click behind a right-to-left mark")
+        << QStringLiteral("start=huge wrap=0")
+        << QStringLiteral("k:C+A t:1p%40%D7%90%5D%C3%84%D9%84e dbl t:%E2%80%8F%20%2C4p set:4,29711 k:C+Delete dbl");
     QTest::newRow("page up from a long line whose first piece was deleted")
         << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
