@@ -7,6 +7,7 @@
 #include <QAccessible>
 #include <QApplication>
 #include <QClipboard>
+#include <QInputMethodEvent>
 #include <QTest>
 
 using platform::RichEdit;
@@ -52,13 +53,21 @@ void listen(QAccessibleEvent *event)
 }
 
 // Does what a step of the table says: a key ("Right", "S+Right", "C+Z"...), typed text
-// ("t:xy"), a load ("load:a|b"), emptying and filling as a site's load does ("clear", "append:a|b"),
-// or setSelection ("set:start,length").
+// ("t:xy"), text an input method composes ("p:xy") or commits ("c:xy"), a load ("load:a|b"),
+// emptying and filling as a site's load does ("clear", "append:a|b"), or setSelection
+// ("set:start,length").
 void act(RichEdit &field, const QString &step)
 {
     const QString rest = step.section(QLatin1Char(':'), 1);
     if (step.startsWith(QLatin1String("t:"))) {
         QTest::keyClicks(&field, rest);
+    } else if (step.startsWith(QLatin1String("p:"))) {
+        QInputMethodEvent event(rest, {{QInputMethodEvent::Cursor, int(rest.size()), 1, QVariant()}});
+        QCoreApplication::sendEvent(&field, &event);
+    } else if (step.startsWith(QLatin1String("c:"))) {
+        QInputMethodEvent event;
+        event.setCommitString(rest);
+        QCoreApplication::sendEvent(&field, &event);
     } else if (step.startsWith(QLatin1String("load:"))) {
         field.setLines(rest.split(QLatin1Char('|')));
     } else if (step == QLatin1String("clear")) {
@@ -120,6 +129,12 @@ void TestNoteAccessibility::eventsOfEachAction_data()
                                           << QStringList{"caret 5", "remove 4 \"\\n\"", "caret 4", "remove 4 \"z\""};
     QTest::newRow("typed over a selection") << two << "S+End t:x"
                                             << QStringList{"selection 0-4", "caret 4", "update 0 \"eins\" \"x\"", "selection 1-1", "caret 1"};
+    QTest::newRow("paste and cut") << two << "End C+V S+Home C+X"
+                                   << QStringList{"caret 4", "insert 4 \"Ablage\"", "caret 10", "selection 0-10", "caret 0",
+                                                  "remove 0 \"einsAblage\"", "selection 0-0"};
+    // The composed text is not in the field yet: a reader hears it when it is committed.
+    QTest::newRow("composed, then committed") << two << "End p:ab c:ab"
+                                              << QStringList{"caret 4", "insert 4 \"ab\"", "caret 6"};
     QTest::newRow("undo and redo") << two << "End t:ab C+Z C+Y"
                                    << QStringList{"caret 4", "insert 4 \"a\"", "caret 5", "insert 5 \"b\"", "caret 6",
                                                   "remove 4 \"ab\"", "caret 4", "insert 4 \"ab\"", "caret 6"};
