@@ -9,6 +9,7 @@
 #include "ProgramFolder.h"
 #include "RadioGroup.h"
 #include "SetReport.h"
+#include "ZoomSteps.h"
 
 #include <QCheckBox>
 #include <QLabel>
@@ -74,9 +75,10 @@ void TConfigForm::applyRead(const configrules::ReadOutcome &read)
     // Lines that were not reached leave their controls at the design values, which the
     // settings still hold.
     ZoomGroup->setItemIndex(s.zoomItem);
-    const int screenWidth = platform::screenSize().width();
+    // The steps that the main window can show on this screen, by the main window's own rule.
+    const QSize screen = platform::screenSize();
     for (int item = 0; item < configrules::ZoomItemCount; ++item)
-        ZoomGroup->setItemEnabled(item, configrules::zoomItemEnabled(item, screenWidth));
+        ZoomGroup->setItemEnabled(item, zoomsteps::stepOffered(screen, item));
     // Checking the box makes the dialog topmost through its handler.
     StayOnTop->setChecked(s.stayOnTop);
     if (read.reached(BackupDirLine)) {

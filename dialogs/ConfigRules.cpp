@@ -165,13 +165,6 @@ QString fontNameOfItem(int item)
     }
 }
 
-bool zoomItemEnabled(int item, int screenWidth)
-{
-    // The narrowest screen on which each item still fits.
-    static const int narrowest[ZoomItemCount] = {1025, 961, 801, 641, 641, 0, 0};
-    return item < 0 || item >= ZoomItemCount || screenWidth >= narrowest[item];
-}
-
 int centred(int screenExtent, int dialogExtent)
 {
     // The default rounding mode takes halves to the even number.

@@ -66,9 +66,6 @@ QStringList compose(const Settings &settings, const QString &versionText);
 
 QString fontNameOfItem(int item);
 
-// Whether a zoom item can be chosen on a screen of this width.
-bool zoomItemEnabled(int item, int screenWidth);
-
 // The dialog's left (or top) edge centred on the screen, halves rounded to the even number.
 int centred(int screenExtent, int dialogExtent);
 

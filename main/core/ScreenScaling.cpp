@@ -7,39 +7,6 @@ namespace screenscaling {
 
 QRect design::siteButton(int n) { return QRect(1043, 120 + 32 * (n - 1), 75, 24); }
 
-int scaleValue(int value, int m, int d)
-{
-    const long long product = static_cast<long long>(value) * m;
-    const long long magnitude = (std::llabs(product) * 2 + std::llabs(d)) / (2 * std::llabs(static_cast<long long>(d)));
-    return static_cast<int>((product < 0) != (d < 0) ? -magnitude : magnitude);
-}
-
-QRect scaleRect(const QRect &rect, int m, int d)
-{
-    const int left = scaleValue(rect.x(), m, d);
-    const int top = scaleValue(rect.y(), m, d);
-    const int right = scaleValue(rect.x() + rect.width(), m, d);
-    const int bottom = scaleValue(rect.y() + rect.height(), m, d);
-    return QRect(left, top, right - left, bottom - top);
-}
-
-std::optional<QSize> zoomScreen(const QString &zoomIndex, int screenWidth)
-{
-    static const QSize steps[] = {{640, 480}, {800, 600}, {960, 720}, {1024, 768}, {1152, 864}, {1280, 1024}};
-    if (zoomIndex.size() != 1 || zoomIndex[0] < QLatin1Char('0') || zoomIndex[0] > QLatin1Char('6'))
-        return std::nullopt;
-    const int index = zoomIndex[0].unicode() - '0';
-    if (index < 6)
-        return steps[index];
-    if (screenWidth < 700)
-        return QSize(1301, 1000);
-    if (screenWidth < 900)
-        return QSize(1355, 1050);
-    if (screenWidth < 1152)
-        return QSize(1420, 1100);
-    return QSize(1480, 1130);
-}
-
 int siteButtonWidthFor(int virtualWidth)
 {
     if (virtualWidth == 960 || virtualWidth == 1024)
@@ -53,20 +20,9 @@ int zoomSiteButtonWidth(const QString &zoomIndex, int virtualWidth, int screenWi
 {
     static const int wide[] = {75, 90, 100, 105, 105, 110, 110};
     int width = siteButtonWidthFor(virtualWidth);
-    if (screenWidth >= 1600 && zoomScreen(zoomIndex, screenWidth))
+    if (zoomsteps::wideScreen(screenWidth) && zoomsteps::virtualScreen(zoomIndex, screenWidth))
         width = wide[zoomIndex[0].unicode() - '0'];
     return width;
-}
-
-bool zoomItemDisabledByWidth(int tag, int screenWidth)
-{
-    static const int atMost[] = {1024, 960, 800, 640, 640};
-    return tag >= 0 && tag < 5 && screenWidth <= atMost[tag];
-}
-
-bool creationScales(const QSize &screen)
-{
-    return screen.width() != DesignScreenWidth && screen.height() != DesignScreenHeight;
 }
 
 CreationValues creationValues(int screenWidth, int siteButtonOffset, int selectedSiteButtonOffset)
@@ -104,9 +60,10 @@ Layout layoutPass(const LayoutInput &in)
     l.scrollBar = QPoint(l.notebook.x() + 1, tabTop - in.scrollBarHeight - 3);
     const int logoLeft = in.notebook.width() + 60;
     l.logoRect = QRect(logoLeft, 0, 150, 78);
-    const int height = tabTop + tabHeight + 30;
-    l.maximum = QSize(logoLeft + 100, height);
-    l.window = QSize(logoLeft + 100, height);
+    // The wide screens' window is 50 pixels wider.
+    l.window = zoomsteps::windowSize(in.notebook, tabHeight, in.screenWidth);
+    l.maximum = l.window;
+    const int height = l.window.height();
     l.imageMin = QRect(logoLeft + 60, 2, 19, 19);
     l.imageX = QRect(logoLeft + 79, 2, 19, 19);
     l.sitePanelLeft = (75 - in.siteButtonWidth) / 2 + logoLeft - 3;
@@ -115,9 +72,9 @@ Layout layoutPass(const LayoutInput &in)
     l.panelConfig = QRect(QPoint(0, centred(configSize.height())), configSize);
     l.findButton = QRect(QPoint(0, centred(findSize.height())), findSize);
 
-    if (in.screenWidth == 1600) {
-        l.maximum.rwidth() += 50;
-        l.window = QSize(logoLeft + 150, height);
+    // Every screen that gives the site buttons their wide widths lays out the logo column for
+    // them, not only one exactly 1600 wide: the wider buttons would end beyond the window.
+    if (zoomsteps::wideScreen(in.screenWidth)) {
         l.sitePanelLeft = (120 - in.siteButtonWidth) / 2 + logoLeft - 3;
         l.saveButton.moveLeft(l.saveButton.left() + (150 - 88) / 2 + 1);
         l.imageMin = QRect(logoLeft + 110, 6, 19, 19);
@@ -217,14 +174,14 @@ StartLayout startLayout(const QSize &screen, const QString &zoomIndex)
         s.siteButtonOffset = v.siteButtonOffset;
         s.selectedSiteButtonOffset = v.selectedSiteButtonOffset;
         m.scale(screen.width(), DesignScreenWidth);
-        if (screen.width() >= 1600)
+        if (zoomsteps::wideScreen(screen.width()))
             s.siteButtonWidth = 100;
         m.layout();
     }
 
     // The zoom step, from the design's 100 % to the stored step.
     const QSize base(DesignScreenWidth, DesignScreenHeight);
-    s.zoomScreen = zoomScreen(zoomIndex, screen.width()).value_or(base);
+    s.zoomScreen = zoomsteps::virtualScreen(zoomIndex, screen.width()).value_or(base);
     s.siteButtonWidth = zoomSiteButtonWidth(zoomIndex, s.zoomScreen.width(), screen.width());
     m.scale(s.zoomScreen.width(), base.width());
     m.layout();
@@ -236,24 +193,6 @@ StartLayout startLayout(const QSize &screen, const QString &zoomIndex)
     for (QRect &r : s.siteButtons)
         r.moveLeft(s.sitePanel.x() + s.siteButtonOffset);
     return s;
-}
-
-bool zoomStepFits(const QSize &screen, const QString &zoomIndex)
-{
-    const QSize window = startLayout(screen, zoomIndex).layout.window;
-    return window.width() <= screen.width() && window.height() <= screen.height();
-}
-
-QString fittingZoomIndex(const QSize &screen, const QString &zoomIndex)
-{
-    if (!zoomScreen(zoomIndex, screen.width()) || zoomStepFits(screen, zoomIndex))
-        return zoomIndex;
-    for (int step = zoomIndex[0].unicode() - '0' - 1; step >= 0; --step) {
-        const QString index = QString::number(step);
-        if (zoomStepFits(screen, index))
-            return index;
-    }
-    return zoomIndex;
 }
 
 QPoint keepOnScreen(const QPoint &stored, const QSize &window, const QRect &exitButton,

@@ -4,24 +4,23 @@
 // and startLayout() runs the whole start-up on the design values of the controls that decide
 // the window's size, so that a step can be judged before it is applied.
 
+#include "ZoomSteps.h"
+
 #include <QList>
 #include <QRect>
 #include <QSize>
 #include <QString>
 
-#include <optional>
-
 namespace screenscaling {
 
-// The screen the window's design was made for.
-constexpr int DesignScreenWidth = 1280;
-constexpr int DesignScreenHeight = 1024;
-constexpr int ZoomStepCount = 7;
+using zoomsteps::DesignScreenHeight;
+using zoomsteps::DesignScreenWidth;
+constexpr int ZoomStepCount = zoomsteps::StepCount;
 
 // Design values of the controls whose places the layout pass reads.
 namespace design {
-constexpr QRect Notebook1{30, 30, 969, 743};
-constexpr QRect TabSet1{30, 772, 761, 49};
+using zoomsteps::design::Notebook1;
+using zoomsteps::design::TabSet1;
 constexpr QRect ScrollBar1{33, 754, 964, 16};
 constexpr QRect SitePanel{1034, 119, 5, 639};
 constexpr QRect EditFind{880, 784, 80, 25};
@@ -30,22 +29,14 @@ QRect siteButton(int n); // n = 1 to 20
 constexpr int SiteButtonCount = 20;
 } // namespace design
 
-// Rounds halves away from zero, as the scaling does.
-int scaleValue(int value, int m, int d);
-// A control's edges multiplied by m / d and rounded; width and height are their differences.
-QRect scaleRect(const QRect &rect, int m, int d);
+using zoomsteps::scaleRect;
+using zoomsteps::scaleValue;
 
-// The virtual screen of a zoom step ("0" to "6"); none for any other text.
-std::optional<QSize> zoomScreen(const QString &zoomIndex, int screenWidth);
 // Site button width by the virtual screen width (screens narrower than 1600).
 int siteButtonWidthFor(int virtualWidth);
 // Site button width of a zoom step: the rule above, then the wide screens' column.
 int zoomSiteButtonWidth(const QString &zoomIndex, int virtualWidth, int screenWidth);
-// The zoom menu items that the screen width greys out (tags 0 to 6).
-bool zoomItemDisabledByWidth(int tag, int screenWidth);
-
-// The creation scaling runs only when the screen differs from the design in both dimensions.
-bool creationScales(const QSize &screen);
+using zoomsteps::creationScales;
 struct CreationValues {
     int siteButtonWidth;
     int siteButtonOffset;
@@ -111,12 +102,6 @@ struct StartLayout {
     Layout layout;
 };
 StartLayout startLayout(const QSize &screen, const QString &zoomIndex);
-
-// Whether the window of a zoom step is no larger than the screen.
-bool zoomStepFits(const QSize &screen, const QString &zoomIndex);
-// The step to apply: the stored one, or when its window would be larger than the screen the
-// largest smaller step that fits.
-QString fittingZoomIndex(const QSize &screen, const QString &zoomIndex);
 
 // A window position that keeps the title row (from the window's left edge to the right edge of
 // the exit button, as high as the top frame) on one screen; the stored position when it does.

@@ -111,14 +111,15 @@ void TForm1::creationScaling()
         st.SiteButtonOffset = v.siteButtonOffset;
         st.SelectedSiteButtonOffset = v.selectedSiteButtonOffset;
         scaleBy(w, screenscaling::DesignScreenWidth);
-        if (w >= 1600)
+        if (zoomsteps::wideScreen(w))
             st.SiteButtonWidth = 100;
         ScaleBoth();
     } else {
         setMaximumHeight(TabSet1->y() + TabSet1->height() + 30);
         setMaximumWidth(control<QWidget>(QStringLiteral("ImageLogo"))->x() + 100);
     }
-    if (w == 1600) {
+    // Every screen wide enough for the wide site buttons, not only one exactly 1600 wide.
+    if (zoomsteps::wideScreen(w)) {
         const int logoLeft = control<QWidget>(QStringLiteral("ImageLogo"))->x();
         setMaximumWidth(maximumWidth() + 50);
         resize(logoLeft + 150, height());
@@ -128,14 +129,14 @@ void TForm1::creationScaling()
     }
     // Greyed by the screen width, and also every step whose window would not fit the screen.
     for (int tag = 0; tag < screenscaling::ZoomStepCount; ++tag) {
-        if (screenscaling::zoomItemDisabledByWidth(tag, w) || !screenscaling::zoomStepFits(screen, QString::number(tag)))
+        if (!zoomsteps::stepOffered(screen, tag))
             control<QAction>(QLatin1String(zoomItems[tag]))->setEnabled(false);
     }
 }
 
 void TForm1::setZoomCheckMarks(const QString &zoomIndex)
 {
-    if (!screenscaling::zoomScreen(zoomIndex, platform::screenSize().width()))
+    if (!zoomsteps::virtualScreen(zoomIndex, platform::screenSize().width()))
         return;
     const int tag = zoomIndex.toInt();
     control<QAction>(QLatin1String(zoomItems[tag]))->setChecked(true);
@@ -169,8 +170,8 @@ void TForm1::ZoomGroupClick(QObject *sender)
         st.BaseScreenWidth = st.ZoomScreenWidth;
         st.BaseScreenHeight = st.ZoomScreenHeight;
         // A step whose window would be larger than the screen gives way to the largest that fits.
-        st.ZoomIndex = screenscaling::fittingZoomIndex(screen, st.ZoomIndex);
-        if (const auto virtualScreen = screenscaling::zoomScreen(st.ZoomIndex, screen.width())) {
+        st.ZoomIndex = zoomsteps::fittingZoomIndex(screen, st.ZoomIndex);
+        if (const auto virtualScreen = zoomsteps::virtualScreen(st.ZoomIndex, screen.width())) {
             setZoomCheckMarks(st.ZoomIndex);
             st.ZoomScreenWidth = virtualScreen->width();
             st.ZoomScreenHeight = virtualScreen->height();
@@ -261,9 +262,7 @@ void TForm1::ScaleBoth()
 
 QSize TForm1::layoutSize() const
 {
-    const int logoLeft = control<QWidget>(QStringLiteral("ImageLogo"))->x();
-    const int width = logoLeft + (platform::screenSize().width() == 1600 ? 150 : 100);
-    return QSize(width, TabSet1->y() + TabSet1->height() + 30);
+    return zoomsteps::windowSize(Notebook1->size(), TabSet1->height(), platform::screenSize().width());
 }
 
 void TForm1::resizeEvent(QResizeEvent *event)

@@ -66,7 +66,8 @@ void ConfigDialogViewTest::placeAndZoomItemsByScreen_data()
     QTest::newRow("1024") << QSize(1024, 768) << "3" << QPoint(196, 157) << "0111111";
     // The chosen item stays chosen, greyed or not.
     QTest::newRow("800, chosen item greyed") << QSize(800, 600) << "1" << QPoint(84, 73) << "0001111";
-    QTest::newRow("640") << QSize(640, 480) << "3" << QPoint(4, 13) << "0000011";
+    // No step gives a window that a 640 x 480 screen can show, so the menu offers none either.
+    QTest::newRow("640") << QSize(640, 480) << "3" << QPoint(4, 13) << "0000000";
 }
 
 void ConfigDialogViewTest::placeAndZoomItemsByScreen()

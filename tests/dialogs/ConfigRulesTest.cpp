@@ -57,8 +57,6 @@ private slots:
     void backupFolder_data();
     void backupFolder();
     void longTextsAreCut();
-    void zoomItemsByScreenWidth_data();
-    void zoomItemsByScreenWidth();
     void centring_data();
     void centring();
     void skinCaption_data();
@@ -243,32 +241,6 @@ void ConfigRulesTest::longTextsAreCut()
     QCOMPARE(s.plugins[0].flag.size(), 255);
     // A target is a text of any length.
     QCOMPARE(s.plugins[0].target.size(), 300);
-}
-
-void ConfigRulesTest::zoomItemsByScreenWidth_data()
-{
-    QTest::addColumn<int>("width");
-    QTest::addColumn<QString>("enabled"); // one digit per item
-
-    QTest::newRow("1280") << 1280 << "1111111";
-    QTest::newRow("1025") << 1025 << "1111111";
-    QTest::newRow("1024") << 1024 << "0111111";
-    QTest::newRow("961") << 961 << "0111111";
-    QTest::newRow("960") << 960 << "0011111";
-    QTest::newRow("801") << 801 << "0011111";
-    QTest::newRow("800") << 800 << "0001111";
-    QTest::newRow("641") << 641 << "0001111";
-    QTest::newRow("640") << 640 << "0000011";
-}
-
-void ConfigRulesTest::zoomItemsByScreenWidth()
-{
-    QFETCH(int, width);
-    QFETCH(QString, enabled);
-    QString got;
-    for (int item = 0; item < ZoomItemCount; ++item)
-        got += zoomItemEnabled(item, width) ? QLatin1Char('1') : QLatin1Char('0');
-    QCOMPARE(got, enabled);
 }
 
 void ConfigRulesTest::centring_data()

@@ -10,14 +10,10 @@ Q_DECLARE_METATYPE(screenscaling::Logo)
 class TestScreenScaling : public QObject {
     Q_OBJECT
 private slots:
-    void scaleRounding_data();
-    void scaleRounding();
     void zoomTable_data();
     void zoomTable();
     void siteButtonWidthRule_data();
     void siteButtonWidthRule();
-    void disabledItems_data();
-    void disabledItems();
     void creationValues_data();
     void creationValues();
     void startUpLayout_data();
@@ -25,33 +21,9 @@ private slots:
     void layoutFitsTheScreen_data();
     void layoutFitsTheScreen();
     void frameAroundTheWindow();
-    void fittingStep_data();
-    void fittingStep();
     void keepOnScreen_data();
     void keepOnScreen();
 };
-
-void TestScreenScaling::scaleRounding_data()
-{
-    QTest::addColumn<int>("value");
-    QTest::addColumn<int>("m");
-    QTest::addColumn<int>("d");
-    QTest::addColumn<int>("expected");
-    QTest::newRow("quarter down") << 119 << 960 << 1280 << 89;
-    QTest::newRow("half away from zero") << 119 << 640 << 1280 << 60;
-    QTest::newRow("negative half") << -5 << 1 << 2 << -3;
-    QTest::newRow("up") << 30 << 1480 << 1280 << 35;
-    QTest::newRow("same") << 743 << 1280 << 1280 << 743;
-}
-
-void TestScreenScaling::scaleRounding()
-{
-    QFETCH(int, value);
-    QFETCH(int, m);
-    QFETCH(int, d);
-    QFETCH(int, expected);
-    QCOMPARE(scaleValue(value, m, d), expected);
-}
 
 void TestScreenScaling::zoomTable_data()
 {
@@ -84,7 +56,7 @@ void TestScreenScaling::zoomTable()
     QFETCH(QSize, virtualScreen);
     QFETCH(int, narrowWidth);
     QFETCH(int, wideWidth);
-    const std::optional<QSize> found = zoomScreen(index, screenWidth);
+    const std::optional<QSize> found = zoomsteps::virtualScreen(index, screenWidth);
     QCOMPARE(found.has_value(), virtualScreen.isValid());
     if (!found)
         return;
@@ -116,26 +88,6 @@ void TestScreenScaling::siteButtonWidthRule()
     QCOMPARE(siteButtonWidthFor(virtualWidth), width);
     // An unknown step keeps the previous virtual screen and takes the rule, also on wide screens.
     QCOMPARE(zoomSiteButtonWidth(QStringLiteral("x"), virtualWidth, 1600), width);
-}
-
-void TestScreenScaling::disabledItems_data()
-{
-    QTest::addColumn<int>("screenWidth");
-    QTest::addColumn<QList<bool>>("disabled");
-    QTest::newRow("640") << 640 << QList<bool>{true, true, true, true, true, false, false};
-    QTest::newRow("641") << 641 << QList<bool>{true, true, true, false, false, false, false};
-    QTest::newRow("800") << 800 << QList<bool>{true, true, true, false, false, false, false};
-    QTest::newRow("960") << 960 << QList<bool>{true, true, false, false, false, false, false};
-    QTest::newRow("1024") << 1024 << QList<bool>{true, false, false, false, false, false, false};
-    QTest::newRow("1025") << 1025 << QList<bool>{false, false, false, false, false, false, false};
-}
-
-void TestScreenScaling::disabledItems()
-{
-    QFETCH(int, screenWidth);
-    QFETCH(QList<bool>, disabled);
-    for (int tag = 0; tag < ZoomStepCount; ++tag)
-        QCOMPARE(zoomItemDisabledByWidth(tag, screenWidth), disabled.at(tag));
 }
 
 void TestScreenScaling::creationValues_data()
@@ -252,9 +204,9 @@ void TestScreenScaling::layoutFitsTheScreen_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<int>("step");
-    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200), QSize(1920, 1080)}) {
         for (int step = 0; step < ZoomStepCount; ++step) {
-            if (zoomItemDisabledByWidth(step, screen.width()) || !zoomStepFits(screen, QString::number(step)))
+            if (!zoomsteps::stepOffered(screen, step))
                 continue;
             QTest::addRow("%dx%d step %d", screen.width(), screen.height(), step) << screen << step;
         }
@@ -280,6 +232,8 @@ void TestScreenScaling::layoutFitsTheScreen()
     QVERIFY(onScreen(s.layout.imageX));
     QVERIFY(onScreen(s.layout.imageMin));
     QVERIFY(onScreen(s.layout.findButton));
+    // The window is the one by which the zoom menu and the dialog judge the step.
+    QCOMPARE(s.layout.window, zoomsteps::startWindow(screen, QString::number(step)));
 }
 
 void TestScreenScaling::frameAroundTheWindow()
@@ -298,32 +252,15 @@ void TestScreenScaling::frameAroundTheWindow()
     QCOMPARE(l.imageMin, QRect(1089, 2, 19, 19));
     QCOMPARE(l.tabSetFontCellHeight, 28);
     QCOMPARE(l.maximum, QSize(1129, 851));
-    // On a screen exactly 1600 wide the logo column is 50 pixels wider.
-    const Layout wide = startLayout(QSize(1600, 1200), QStringLiteral("5")).layout;
-    QCOMPARE(wide.maximum.width(), wide.logoRect.x() + 150);
-    QCOMPARE(wide.saveButton.x(), wide.logoRect.x() + 7 + 32);
-    QCOMPARE(wide.imageMin, QRect(wide.logoRect.x() + 110, 6, 19, 19));
-}
-
-void TestScreenScaling::fittingStep_data()
-{
-    QTest::addColumn<QSize>("screen");
-    QTest::addColumn<QString>("stored");
-    QTest::addColumn<QString>("applied");
-    QTest::newRow("110% fits 1280 x 1024") << QSize(1280, 1024) << "6" << "6";
-    QTest::newRow("110% fits 1024 x 768") << QSize(1024, 768) << "6" << "6";
-    QTest::newRow("110% is too large for 1600 x 1200") << QSize(1600, 1200) << "6" << "5";
-    QTest::newRow("100% on 1600 x 1200") << QSize(1600, 1200) << "5" << "5";
-    QTest::newRow("100% is too high for 1280 x 800") << QSize(1280, 800) << "5" << "4";
-    QTest::newRow("unknown step") << QSize(1600, 1200) << "9" << "9";
-}
-
-void TestScreenScaling::fittingStep()
-{
-    QFETCH(QSize, screen);
-    QFETCH(QString, stored);
-    QFETCH(QString, applied);
-    QCOMPARE(fittingZoomIndex(screen, stored), applied);
+    // On the screens 1600 and more wide the logo column is 50 pixels wider.
+    for (const QSize screen : {QSize(1600, 1200), QSize(1920, 1080)}) {
+        const Layout wide = startLayout(screen, QStringLiteral("3")).layout;
+        QCOMPARE(wide.window.width(), wide.logoRect.x() + 150);
+        QCOMPARE(wide.maximum.width(), wide.logoRect.x() + 150);
+        QCOMPARE(wide.saveButton.x(), wide.logoRect.x() + 7 + 32);
+        QCOMPARE(wide.imageMin, QRect(wide.logoRect.x() + 110, 6, 19, 19));
+        QCOMPARE(wide.logo, Logo::Big);
+    }
 }
 
 void TestScreenScaling::keepOnScreen_data()

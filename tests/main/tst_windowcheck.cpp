@@ -1,5 +1,8 @@
-// The main window looked at as a user sees it, at every zoom step on three screens: every text
-// whole in its control, and nothing lying under a control that the design does not put over it.
+// The main window looked at as a user sees it, on five screens at every zoom step that the screen
+// offers, with each skin and each field font: every text whole in its control, nothing outside
+// the window, and nothing lying under a control that the design does not put over it.
+// QIV_WINDOWCHECK_SCREEN ("1024x768") keeps the rows of one screen, so that the screens can run
+// side by side.
 #include "FormFixture.h"
 #include "CalendarRules.h"
 #include "Picture.h"
@@ -42,11 +45,17 @@ windowaudit::Rules mainWindowRules()
         {"Today", "Rich*"},
         {"Edit8", "Rich*"},
         {"Edit10", "Rich*"},
-        // The page scroll bar lies on the notebook's lower edge; the tabs hang from it.
-        {"ScrollBar1", "Notebook1"},
+        // The page scroll bar lies on the notebook's lower edge and the lower edges of the fields
+        // there, never over the calendar; the tabs hang from it.
+        {"ScrollBar1", "Rich*"},
+        {"ScrollBar1", "PanelM*"},
         {"Notebook1", "TabSet1"},
         {"PanelHide", "TabSet1"},
     };
+    rules.exactOver = {{"ScrollBar1", "Notebook1"}, {"ScrollBar1", "Page*"}};
+    // The logo pictures are as wide as the logo column of the wide screens' window; a narrower
+    // window shows their first 100 pixels, where the logo itself is drawn.
+    rules.reachBeyond = {"ImageLogo*"};
     rules.captionOf = [](const QWidget *w) -> std::optional<std::pair<QString, QRect>> {
         const auto *button = qobject_cast<const TUxColorButton *>(w);
         if (!button)
@@ -100,9 +109,23 @@ void TestWindowCheck::everyStepLooksFinished_data()
 {
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("zoom");
-    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
-        for (int step = 0; step < screenscaling::ZoomStepCount; ++step)
-            QTest::addRow("%dx%d step %d", screen.width(), screen.height(), step) << screen << QString::number(step);
+    QTest::addColumn<QString>("skin");
+    QTest::addColumn<QString>("font");
+    const QString only = qEnvironmentVariable("QIV_WINDOWCHECK_SCREEN");
+    for (const QSize screen : {QSize(800, 600), QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200), QSize(1920, 1080)}) {
+        const QString name = QStringLiteral("%1x%2").arg(screen.width()).arg(screen.height());
+        if (!only.isEmpty() && only != name)
+            continue;
+        for (int step = 0; step < screenscaling::ZoomStepCount; ++step) {
+            if (!zoomsteps::stepOffered(screen, step))
+                continue;
+            for (const char *skin : {"-", "Graphit", "Ozean"}) {
+                for (const char *font : {"Times New Roman", "Arial", "Tahoma"}) {
+                    QTest::addRow("%s step %d, skin %s, %s", qPrintable(name), step, skin, font)
+                        << screen << QString::number(step) << QString::fromLatin1(skin) << QString::fromLatin1(font);
+                }
+            }
+        }
     }
 }
 
@@ -110,11 +133,17 @@ void TestWindowCheck::everyStepLooksFinished()
 {
     QFETCH(QSize, screen);
     QFETCH(QString, zoom);
+    QFETCH(QString, skin);
+    QFETCH(QString, font);
     FormFixture f;
     platform::setScreenSizeForTest(screen);
-    f.writeConfig(QStringLiteral("1"), {"ToDo", "Einkauf", "Arbeit", "Termine"});
+    // Names of sites as users give them, some as wide as the buttons.
+    f.writeConfig(QStringLiteral("1"), {"ToDo", "Notizen", "Geburtstage", QStringLiteral("Passwörter"), "Einkaufsliste",
+                                        "Arbeit", "Termine"});
     QStringList config = f.fileLines(QStringLiteral("Config.QIV"));
     config[22] = zoom;
+    config[28] = skin == QLatin1String("-") ? skin : QStringLiteral(QIV_SKINS_DIR "/") + skin;
+    config[32] = font;
     QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("Config.QIV")), config));
     sitefile::SiteContent site{QStringList(28), {"Notizen", "Links", "Ideen", "Liste", "Archiv", "Sonstiges"}, {},
                                true, true, {{QStringLiteral("Milch")}}};

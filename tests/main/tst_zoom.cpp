@@ -54,11 +54,11 @@ void TestZoom::windowFollowsTheLayout_data()
     QTest::addColumn<QSize>("screen");
     QTest::addColumn<QString>("zoom");
     QTest::addColumn<QString>("applied");
-    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200)}) {
+    for (const QSize screen : {QSize(1024, 768), QSize(1280, 1024), QSize(1600, 1200), QSize(1920, 1080)}) {
         for (int step = 0; step < screenscaling::ZoomStepCount; ++step) {
             const QString zoom = QString::number(step);
             QTest::addRow("%dx%d step %d", screen.width(), screen.height(), step)
-                << screen << zoom << screenscaling::fittingZoomIndex(screen, zoom);
+                << screen << zoom << zoomsteps::fittingZoomIndex(screen, zoom);
         }
     }
     QTest::newRow("1280x960 step 5") << QSize(1280, 960) << "5" << "5";
@@ -116,9 +116,7 @@ void TestZoom::windowFollowsTheLayout()
     for (int tag = 0; tag < screenscaling::ZoomStepCount; ++tag) {
         const QAction *item = form->control<QAction>(QLatin1String(zoomItems[tag]));
         QCOMPARE(item->isChecked(), QString::number(tag) == applied);
-        const bool greyed = screenscaling::zoomItemDisabledByWidth(tag, screen.width())
-            || !screenscaling::zoomStepFits(screen, QString::number(tag));
-        QCOMPARE(item->isEnabled(), !greyed);
+        QCOMPARE(item->isEnabled(), zoomsteps::stepOffered(screen, tag));
     }
     const QStringList log = form->logLines();
     const int zoomLine = log.indexOf(QStringLiteral("(ZoomIndex = ") + applied);

@@ -1,7 +1,8 @@
 #pragma once
 // Looks at a shown window as a user does: every visible label, button, check box and radio item
-// shows its whole text, and no control lies under another that the design does not put over it.
-// What the design puts over what is the caller's: a list of backgrounds and of name pairs.
+// shows its whole text, no control reaches outside the window or out of the box it stands in,
+// and no control lies under another that the design does not put over it. What the design puts
+// over what is the caller's: a list of backgrounds and of name pairs.
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -11,8 +12,10 @@
 #include <QRadioButton>
 #include <QRegularExpression>
 #include <QStackedWidget>
+#include <QTabBar>
 #include <QStyle>
 #include <QStyleOptionButton>
+#include <QStyleOptionGroupBox>
 #include <QWidget>
 
 #include <algorithm>
@@ -27,6 +30,10 @@ struct Rules {
     QStringList backgrounds;
     // (upper, lower) name patterns: the design lays the upper control over the lower one.
     QList<std::pair<QString, QString>> over;
+    // Name patterns of controls that the design lets reach beyond the window's edge.
+    QStringList reachBeyond;
+    // (upper, lower) pairs as above that cover the lower control alone, not what it holds.
+    QList<std::pair<QString, QString>> exactOver;
     // The caption and its room for a control that is neither a label nor a Qt button.
     std::function<std::optional<std::pair<QString, QRect>>(const QWidget *)> captionOf;
     // The part of a control that shows something (a tab row's tabs), in its own coordinates;
@@ -160,6 +167,10 @@ inline QString textProblem(const QWidget *w, const QWidget *window, const Rules 
 
 inline bool allowedOver(const Rules &rules, const QWidget *upper, const QWidget *lower, const QWidget *lowerTop)
 {
+    for (const auto &[up, down] : rules.exactOver) {
+        if (matches(down, lower->objectName()) && matches(up, upper->objectName()))
+            return true;
+    }
     // The lower control and the ancestors up to the one beside the upper control.
     for (const QWidget *l = lower;; l = l->parentWidget()) {
         if (matchesAny(rules.backgrounds, l->objectName()))
@@ -204,6 +215,85 @@ inline QStringList coveredBy(const QWidget *w, const QWidget *window, const Rule
     return found;
 }
 
+// The part of a control that shows something, as far as its parents leave it in sight, in window
+// coordinates; unlike visibleRect() not cut at the window's edge.
+inline QRect shownRect(const QWidget *w, const QWidget *window, const Rules &rules)
+{
+    QRect r(w->mapTo(window, QPoint(0, 0)), w->size());
+    if (rules.shownPart) {
+        if (const std::optional<QRect> part = rules.shownPart(w))
+            r &= part->translated(r.topLeft());
+    }
+    for (const QWidget *p = w->parentWidget(); p && p != window; p = p->parentWidget())
+        r &= QRect(p->mapTo(window, QPoint(0, 0)), p->size());
+    return r;
+}
+
+// A control that reaches beyond the window, or an item of a box whose round button or caption
+// meets the box's frame.
+inline QString outsideProblem(const QWidget *w, const QWidget *window, const Rules &rules)
+{
+    if (matchesAny(rules.backgrounds, w->objectName()) || matchesAny(rules.reachBeyond, w->objectName()))
+        return QString();
+    const QRect placed = shownRect(w, window, rules);
+    if (!placed.isEmpty() && !window->rect().contains(placed)) {
+        const QRect r = window->rect();
+        return QStringLiteral("%1 reaches outside the window (%2 left, %3 above, %4 right, %5 below)")
+            .arg(nameOf(w))
+            .arg(std::max(0, r.left() - placed.left()))
+            .arg(std::max(0, r.top() - placed.top()))
+            .arg(std::max(0, placed.right() - r.right()))
+            .arg(std::max(0, placed.bottom() - r.bottom()));
+    }
+    // The round button and the caption of an item in a box keep clear of the box's frame.
+    const auto *item = qobject_cast<const QAbstractButton *>(w);
+    const auto *box = qobject_cast<const QGroupBox *>(w->parentWidget());
+    if (!box || !item || !(qobject_cast<const QRadioButton *>(w) || qobject_cast<const QCheckBox *>(w)))
+        return QString();
+    QStyleOptionGroupBox boxOption;
+    boxOption.initFrom(box);
+    boxOption.text = box->title();
+    boxOption.lineWidth = 1;
+    boxOption.subControls = QStyle::SC_GroupBoxFrame | (box->title().isEmpty() ? QStyle::SC_None : QStyle::SC_GroupBoxLabel);
+    const QRect inside = box->style()->subControlRect(QStyle::CC_GroupBox, &boxOption, QStyle::SC_GroupBoxContents, box)
+                             .adjusted(0, 2, 0, -2);
+    QStyleOptionButton option;
+    option.initFrom(item);
+    const bool radio = qobject_cast<const QRadioButton *>(w);
+    const QRect indicator = item->style()->subElementRect(radio ? QStyle::SE_RadioButtonIndicator : QStyle::SE_CheckBoxIndicator,
+                                                          &option, item);
+    const QRect contents = item->style()->subElementRect(radio ? QStyle::SE_RadioButtonContents : QStyle::SE_CheckBoxContents,
+                                                         &option, item);
+    const QSize text = item->fontMetrics().size(Qt::TextShowMnemonic, item->text());
+    const QRect shown = (indicator | QStyle::alignedRect(item->layoutDirection(), Qt::AlignLeft | Qt::AlignVCenter, text, contents))
+                            .translated(item->pos());
+    if (inside.contains(shown))
+        return QString();
+    return QStringLiteral("%1 \"%2\" touches the frame of %3 (%4 above, %5 below the room inside)")
+        .arg(nameOf(w), item->text(), nameOf(box))
+        .arg(std::max(0, inside.top() - shown.top()))
+        .arg(std::max(0, shown.bottom() - inside.bottom()));
+}
+
+// A tab row shows every tab whole: none cut at its end or hidden behind its scroll buttons.
+inline QStringList tabProblems(const QTabBar *tabs)
+{
+    QRect inSight = tabs->rect();
+    for (const QWidget *scroll : tabs->findChildren<QWidget *>()) {
+        if (scroll->isVisible() && scroll->x() < inSight.right())
+            inSight.setRight(scroll->x() - 1);
+    }
+    QStringList found;
+    for (int i = 0; i < tabs->count(); ++i) {
+        if (!inSight.contains(tabs->tabRect(i)))
+            found << QStringLiteral("%1: tab \"%2\" is not whole in sight (%3 of %4 pixels)")
+                         .arg(nameOf(tabs), tabs->tabText(i))
+                         .arg(inSight.intersected(tabs->tabRect(i)).width())
+                         .arg(tabs->tabRect(i).width());
+    }
+    return found;
+}
+
 } // namespace detail
 
 // Every finding in one line each; empty when the window looks finished.
@@ -219,8 +309,16 @@ inline QStringList audit(QWidget *window, const Rules &rules = {})
             if (!problem.isEmpty())
                 found << problem;
         }
+        if (const auto *tabs = qobject_cast<const QTabBar *>(w))
+            found << detail::tabProblems(tabs);
         // Every control of the design, and the items of a radio group, which carry no names.
-        if (!detail::isContainer(w) && (!w->objectName().isEmpty() || qobject_cast<QRadioButton *>(w)))
+        const bool designed = !w->objectName().isEmpty() || qobject_cast<QRadioButton *>(w);
+        if (designed) {
+            const QString outside = detail::outsideProblem(w, window, rules);
+            if (!outside.isEmpty())
+                found << outside;
+        }
+        if (!detail::isContainer(w) && designed)
             found << detail::coveredBy(w, window, rules);
     }
     return found;
