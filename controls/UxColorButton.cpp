@@ -79,6 +79,41 @@ void TUxColorButton::setCaption(const QString &caption)
         return;
     m_caption = caption;
     update();
+    showCutCaptionInTip();
+}
+
+void TUxColorButton::showCutCaptionInTip()
+{
+    // A hint that the owner set stays as it is.
+    if (!m_tipShowsCaption && !toolTip().isEmpty())
+        return;
+    // The caption as drawn: an ampersand marks the next character, two draw one.
+    QString drawn = m_caption;
+    drawn.replace(QLatin1String("&&"), QStringLiteral("\x01"));
+    drawn.remove(QLatin1Char('&'));
+    drawn.replace(QLatin1Char('\x01'), QLatin1Char('&'));
+    const int needed = fontMetrics().size(Qt::TextSingleLine | Qt::TextShowMnemonic, m_caption).width();
+    const bool cut = needed > width() - 2 * m_marginHorizontal;
+    if (cut) {
+        setToolTip(drawn);
+        m_tipShowsCaption = true;
+    } else if (m_tipShowsCaption) {
+        setToolTip(QString());
+        m_tipShowsCaption = false;
+    }
+}
+
+void TUxColorButton::resizeEvent(QResizeEvent *event)
+{
+    QWidget::resizeEvent(event);
+    showCutCaptionInTip();
+}
+
+void TUxColorButton::changeEvent(QEvent *event)
+{
+    QWidget::changeEvent(event);
+    if (event->type() == QEvent::FontChange)
+        showCutCaptionInTip();
 }
 
 // The setters below invalidate only when the value changes what is drawn at once; the hot
@@ -105,8 +140,10 @@ void TUxColorButton::setHotColor(quint32 value)
 
 void TUxColorButton::setMarginHorizontal(int value)
 {
-    if (storeChanged(m_marginHorizontal, value))
+    if (storeChanged(m_marginHorizontal, value)) {
         update();
+        showCutCaptionInTip();
+    }
 }
 
 void TUxColorButton::setAlignment(TAlignment value)

@@ -19,7 +19,8 @@ public:
     static QColor toQColor(quint32 bgr);
 
     QString caption() const { return m_caption; }
-    // A new caption or font repaints with the next paint cycle.
+    // A new caption or font repaints with the next paint cycle. A caption that the drawing
+    // cuts at the button's edges is shown whole in the button's tip.
     void setCaption(const QString &caption);
 
     int tag() const { return m_tag; }
@@ -80,12 +81,15 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void enterEvent(QEnterEvent *event) override;
     void leaveEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void changeEvent(QEvent *event) override;
 
 private:
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos, bool doubleClick);
     void MouseUp(Qt::MouseButton button, Qt::KeyboardModifiers shift, QPoint pos);
     void Paint(QPainter &canvas);
     bool hasBitmapFace() const;
+    void showCutCaptionInTip();
 
     QString m_caption;
     int m_tag = 0;
@@ -110,4 +114,5 @@ private:
     // A left press began on the button as a single press, so its release may click.
     bool m_clickArmed = false;
     bool m_doubleClickPress = false;
+    bool m_tipShowsCaption = false;
 };

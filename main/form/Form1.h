@@ -198,6 +198,7 @@ public:
     void KalenderAus();
     // Whether the calendar panel is shown, whichever page is in front.
     bool calendarShown() const;
+    void keepCalendarAboveScrollBar();
     void MonatClick();
     void MonatTime();
     void TimerMonatTimeTimer();

@@ -4,6 +4,8 @@
 #include "MonthGrid.h"
 
 #include <QPushButton>
+#include <QScrollBar>
+#include <QStackedWidget>
 
 namespace {
 const char *const calendarPanel[] = {"Calendar1", "Edit8", "Edit10", "MonatLinks", "MonatRechts", "Monat"};
@@ -19,6 +21,23 @@ void TForm1::KalenderAus()
 {
     for (const char *name : calendarPanel)
         control<QWidget>(QLatin1String(name))->hide();
+}
+
+void TForm1::keepCalendarAboveScrollBar()
+{
+    // The panel scales with the page, while the page scroll bar keeps fixed pixels to the tab
+    // row: below 100 % the panel's last row would slip under the bar. It moves up by as much.
+    QList<QWidget *> panel{control<QWidget>(QStringLiteral("Today"))};
+    for (const char *name : calendarPanel)
+        panel << control<QWidget>(QLatin1String(name));
+    int bottom = 0;
+    for (const QWidget *w : panel)
+        bottom = qMax(bottom, Notebook1->y() + w->geometry().bottom());
+    const int overlap = bottom - ScrollBar1->y() + 1;
+    if (overlap <= 0)
+        return;
+    for (QWidget *w : panel)
+        w->move(w->x(), w->y() - overlap);
 }
 
 bool TForm1::calendarShown() const

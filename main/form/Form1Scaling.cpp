@@ -258,6 +258,7 @@ void TForm1::ScaleBoth()
     setFontPixels(EditFind, Rich(1)->font().pixelSize());
     EditFind->setGeometry(l.editFind);
     setFontPixels(GaugeProgress, EditFind->font().pixelSize());
+    keepCalendarAboveScrollBar();
 }
 
 QSize TForm1::layoutSize() const

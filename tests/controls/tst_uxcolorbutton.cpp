@@ -215,6 +215,7 @@ private slots:
     void captionIsClippedToItsRectangle();
     void marginVerticalLeavesTheDrawing();
     void ampersands();
+    void cutCaptionIsWholeInTheTip();
     void bitmapTiling_data();
     void bitmapTiling();
     void emptyBitmapGivesNoFace_data();
@@ -462,6 +463,32 @@ void UxColorButtonTest::ampersands()
         painter.drawText(expected.rect(), Qt::AlignCenter | Qt::TextSingleLine, QStringLiteral("&"));
     }
     QCOMPARE(glyphsOfCaption(QStringLiteral("&&"), TUxColorButton::taCenter, 0), glyphs(expected, Face));
+}
+
+// The drawing cuts a caption at the button's edges; the tip then holds it whole, and a hint of
+// the owner's own is left alone.
+void UxColorButtonTest::cutCaptionIsWholeInTheTip()
+{
+    TUxColorButton button;
+    applySiteButtonDesign(button, 3);
+    button.show();
+    button.setCaption(QStringLiteral("Geburtstage und Jahrestage"));
+    QCOMPARE(button.toolTip(), QStringLiteral("Geburtstage und Jahrestage"));
+    button.setCaption(QStringLiteral("Tom && Jerry - Geburtstage"));
+    QCOMPARE(button.toolTip(), QStringLiteral("Tom & Jerry - Geburtstage"));
+    button.resize(400, button.height());
+    QCOMPARE(button.toolTip(), QString());
+    QFont small = button.font();
+    small.setPixelSize(6);
+    button.resize(75, button.height());
+    QVERIFY(!button.toolTip().isEmpty());
+    button.setFont(small);
+    QCOMPARE(button.toolTip(), QString());
+    button.setCaption(QStringLiteral("ToDo"));
+    button.setToolTip(QStringLiteral("ein Hinweis"));
+    button.resize(10, button.height());
+    button.resize(75, button.height());
+    QCOMPARE(button.toolTip(), QStringLiteral("ein Hinweis"));
 }
 
 void UxColorButtonTest::bitmapTiling_data()
