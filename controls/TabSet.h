@@ -1,7 +1,8 @@
 #pragma once
 // A tab set: a row of tabs whose index may also be -1 (no tab selected), reporting presses
 // and releases with their mouse data, and a popup menu that it shows on a right click only
-// while its automatic showing is on.
+// while its automatic showing is on. Its font fills a cell height and shrinks, up to a third,
+// where the tabs would not fit the row.
 
 #include "Picture.h"
 
@@ -29,6 +30,12 @@ public:
     // Index of the tab at a point, -1 beside the tabs.
     int tabIndexAt(QPoint pos) const { return tabAt(pos); }
 
+    // The font's pixel size becomes the largest whose line height fits the cell, and smaller,
+    // down to two thirds of it, while the tabs would not fit the row's width. The fit is made
+    // again when the face, the row's width or a tab's text changes.
+    void setCellHeight(int cellHeight);
+    int cellHeight() const { return m_cellHeight; }
+
 signals:
     void tabChanged();
     void mouseDown(QWidget *sender, const platform::MouseInfo &mouse);
@@ -38,12 +45,22 @@ protected:
     void mousePressEvent(QMouseEvent *event) override;
     void mouseReleaseEvent(QMouseEvent *event) override;
     void contextMenuEvent(QContextMenuEvent *event) override;
+    void changeEvent(QEvent *event) override;
+    void resizeEvent(QResizeEvent *event) override;
+    void tabLayoutChange() override;
 
 private:
+    void fitFont();
+    int rowWidthAt(const QFont &font) const;
+
     int m_tabIndex = -1;
     bool m_syncing = false;
     QMenu *m_popup = nullptr;
     bool m_autoPopup = true;
+    int m_cellHeight = 0;
+    bool m_fitting = false;
+    // What the last fit was made for: the face, the cell, the width and the tabs' texts.
+    QString m_fittedFor;
 };
 
 } // namespace platform

@@ -56,32 +56,6 @@ void scaleChildren(QWidget *parent, int m, int d)
     }
 }
 
-// The largest pixel size whose line height (ascent and descent) stays within the cell height.
-void setCellHeight(QWidget *w, int cellHeight)
-{
-    QFont font = w->font();
-    const auto heightAt = [&font](int pixels) {
-        font.setPixelSize(pixels);
-        return QFontMetrics(font).height();
-    };
-    // Every size measured loads a font of its own. Line heights run at about 1.1 to 1.2 times
-    // the pixel size, so the search starts at nine tenths of the cell: most often that size fits
-    // and the next one does not, and two fonts are loaded in all.
-    const int cell = qMax(1, cellHeight);
-    int pixels = qMax(1, cell * 9 / 10);
-    const int first = heightAt(pixels);
-    if (first > cellHeight && pixels > 1) {
-        // Too tall: the line height grows in step with the size, so the guess scales down.
-        pixels = qBound(1, pixels * cellHeight / first, pixels - 1);
-        while (pixels > 1 && heightAt(pixels) > cellHeight)
-            --pixels;
-    }
-    while (pixels < cell && heightAt(pixels + 1) <= cellHeight)
-        ++pixels;
-    font.setPixelSize(pixels);
-    w->setFont(font);
-}
-
 void setFontPixels(QWidget *w, int pixels)
 {
     QFont font = w->font();
@@ -236,7 +210,7 @@ void TForm1::ScaleBoth()
     Notebook1->move(l.notebook);
     PanelHide->move(l.notebook);
     TabSet1->setGeometry(l.tabSet);
-    setCellHeight(TabSet1, l.tabSetFontCellHeight);
+    TabSet1->setCellHeight(l.tabSetFontCellHeight);
     ScrollBar1->move(l.scrollBar);
     setMaximumSize(l.maximum);
     for (const char *name : {"PanelMenue", "ImageMenue"})
