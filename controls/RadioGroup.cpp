@@ -3,6 +3,8 @@
 #include <QButtonGroup>
 #include <QRadioButton>
 #include <QResizeEvent>
+#include <QStyle>
+#include <QStyleOptionGroupBox>
 
 namespace platform {
 
@@ -37,12 +39,17 @@ void RadioGroup::changeEvent(QEvent *event)
 
 void RadioGroup::arrangeItems()
 {
-    // As the class library lays them out: the items share the height below the caption
-    // evenly, one above the other.
+    // As the class library lays them out: the items share the height inside the frame evenly,
+    // one above the other. The frame is the style's: where it draws the caption above the
+    // frame's line, the first item starts below that line, not at the caption's foot.
     if (m_items.isEmpty())
         return;
-    const int top = fontMetrics().height();
-    const int itemHeight = qMax(1, (height() - top - 4) / int(m_items.size()));
+    QStyleOptionGroupBox option;
+    initStyleOption(&option);
+    const QRect inside = style()->subControlRect(QStyle::CC_GroupBox, &option, QStyle::SC_GroupBoxContents, this);
+    const int top = qMax(fontMetrics().height(), inside.top());
+    const int bottom = qMin(height() - 4, inside.bottom() + 1);
+    const int itemHeight = qMax(1, (bottom - top) / int(m_items.size()));
     for (int i = 0; i < m_items.size(); ++i)
         m_items.at(i)->setGeometry(8, top + i * itemHeight, qMax(1, width() - 16), itemHeight);
 }

@@ -143,10 +143,12 @@ void TBackupForm::FormActivate()
 void TBackupForm::showStep(const backupset::FileStep &step)
 {
     if (step.site == 0) {
-        // A path wider than the small dialog is cut at its edge; the tip holds it whole.
+        // A path wider than the small dialog is cut short of its edge, as far in as the label
+        // starts; the tip holds it whole.
         for (const auto &[label, path] : {std::pair{lblSource, step.source}, std::pair{lblTarget, step.target}}) {
             label->setText(path);
             label->adjustSize();
+            label->resize(qMin(label->width(), width() - 2 * label->x()), label->height());
             label->setToolTip(path);
         }
         GaugeProgress->setValue(0);

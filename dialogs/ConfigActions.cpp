@@ -245,6 +245,13 @@ void TConfigForm::MakeSkin(const QString &folder)
         if (picture.isNull())
             return;
         image->setPixmap(QPixmap::fromImage(picture));
+        // Each picture shows as high as it is, also where the control had no picture before and
+        // took the size of an empty one; the logo sizes itself, up to 200 x 200. The widths of
+        // the others are the activation's.
+        if (image == ImageLogo)
+            image->resize(picture.size().boundedTo(QSize(200, 200)));
+        else
+            image->resize(image->width(), picture.height());
     }
 }
 

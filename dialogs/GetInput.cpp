@@ -2,6 +2,7 @@
 
 #include "BoundaryText.h"
 #include "DialogFrame.h"
+#include "ProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -36,7 +37,7 @@ TInputForm::TInputForm(QWidget *parent)
     setObjectName(QStringLiteral("InputForm"));
     setWindowTitle(QStringLiteral(" "));
     setFont(designFont());
-    setFixedSize(322, 146);
+    setFixedSize(DesignWidth, 146);
 
     PromptLabel = new QLabel(this);
     PromptLabel->setObjectName(QStringLiteral("PromptLabel"));
@@ -48,12 +49,12 @@ TInputForm::TInputForm(QWidget *parent)
     InputEdit = new QLineEdit(this);
     InputEdit->setObjectName(QStringLiteral("InputEdit"));
     InputEdit->move(45, 30);
-    InputEdit->resize(236, InputEdit->sizeHint().height());
+    InputEdit->resize(EditWidth, InputEdit->sizeHint().height());
     InputEdit->setMaxLength(255);
 
     Button1 = new QPushButton(QStringLiteral("&OK"), this);
     Button1->setObjectName(QStringLiteral("Button1"));
-    Button1->setGeometry(115, 89, 90, 30);
+    Button1->setGeometry(DesignButtonLeft, 89, 90, 30);
     Button1->setDefault(true);
     Button1->setFocusPolicy(Qt::ClickFocus);
     connect(Button1, &QPushButton::clicked, this, &QDialog::accept);
@@ -62,10 +63,37 @@ TInputForm::TInputForm(QWidget *parent)
 void TInputForm::fill(DialogLanguage language, const QString &oldName, const QString &fieldFontName)
 {
     InputEdit->setText(oldName);
-    PromptLabel->setText(inputPrompt(language, oldName));
     setFontFace(PromptLabel, fieldFontName);
     setFontFace(InputEdit, fieldFontName);
     setFontFace(Button1, fieldFontName);
+    fitPrompt(inputPrompt(language, oldName), oldName);
+}
+
+void TInputForm::fitPrompt(const QString &prompt, const QString &oldName)
+{
+    // The box grows to the prompt's width, keeping the design's margin on the right, as far as
+    // the screen allows; the edit grows with it and the button stays in the middle.
+    const QFontMetrics metrics = PromptLabel->fontMetrics();
+    const int rightMargin = DesignWidth - InputEdit->x() - EditWidth;
+    const int widest = qMax(DesignWidth, platform::screenSize().width() - 40);
+    const int wanted = PromptLabel->x() + metrics.horizontalAdvance(prompt) + rightMargin;
+    const int boxWidth = qBound(DesignWidth, wanted, widest);
+    setFixedSize(boxWidth, height());
+    InputEdit->resize(boxWidth - InputEdit->x() - rightMargin, InputEdit->height());
+    Button1->move(DesignButtonLeft + (boxWidth - DesignWidth) / 2, Button1->y());
+
+    // A name too long even for that is shortened in the prompt, never the words after it; the
+    // edit holds it whole, and the prompt's tip too.
+    const int room = boxWidth - PromptLabel->x() - rightMargin;
+    QString shown = prompt;
+    if (metrics.horizontalAdvance(prompt) > room) {
+        const QString after = prompt.startsWith(oldName) ? prompt.mid(oldName.size()) : QString();
+        shown = metrics.elidedText(prompt.left(prompt.size() - after.size()), Qt::ElideRight,
+                                   qMax(0, room - metrics.horizontalAdvance(after)))
+              + after;
+        PromptLabel->setToolTip(prompt);
+    }
+    PromptLabel->setText(shown);
     PromptLabel->adjustSize();
 }
 

@@ -27,6 +27,12 @@ protected:
     void showEvent(QShowEvent *event) override;
 
 private:
+    static constexpr int DesignWidth = 322;
+    static constexpr int EditWidth = 236;
+    static constexpr int DesignButtonLeft = 115;
+
+    void fitPrompt(const QString &prompt, const QString &oldName);
+
     QLabel *PromptLabel;
     QLineEdit *InputEdit;
     QPushButton *Button1;

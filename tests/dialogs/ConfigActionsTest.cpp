@@ -140,6 +140,7 @@ private slots:
     void skinFolderChoice_data();
     void skinFolderChoice();
     void livePreviewStopsAtAMissingPicture();
+    void skinChosenAfterOpeningWithoutOne();
 };
 
 void ConfigActionsTest::exportCalls_data()
@@ -388,6 +389,38 @@ void ConfigActionsTest::livePreviewStopsAtAMissingPicture()
         button(dialog, "CancelButton")->click();
     }, QStringLiteral("Skins"));
     QCOMPARE(during, QStringList({"red", "blue", "blue", "blue"}));
+}
+
+// Opened without a skin, as after setting up, the preview pictures have shown nothing yet; a
+// skin chosen then shows each of them as high as it is, as when the dialog opens with a skin.
+void ConfigActionsTest::skinChosenAfterOpeningWithoutOne()
+{
+    ConfigFixture f;
+    const QString skin = f.programDir() + QStringLiteral("Skins/Hoch");
+    QDir().mkpath(skin);
+    const std::pair<const char *, QSize> sizes[] = {
+        {"Logo.JPG", {150, 78}}, {"Right.JPG", {130, 875}}, {"Top.JPG", {1064, 30}}, {"TopRight.JPG", {100, 100}}};
+    for (const auto &[file, size] : sizes) {
+        QImage picture(size, QImage::Format_RGB32);
+        picture.fill(Qt::red);
+        QVERIFY(picture.save(skin + QLatin1Char('/') + QLatin1String(file), "JPG"));
+    }
+    QStringList lines = configLines(QStringLiteral("0"));
+    lines[configfile::SkinDirLine] = QStringLiteral("-");
+    f.writeConfig(lines);
+    platform::FolderDialogTestHook browse;
+    browse.queueAnswer({{}, skin});
+    QMap<QString, QSize> shown;
+    f.configIt([&](QWidget *dialog) {
+        button(dialog, "SelectSkin")->click();
+        for (const char *name : {"ImageLogo", "ImageRight", "ImageTop", "ImageTopRight"})
+            shown.insert(QLatin1String(name), label(dialog, name)->size());
+        button(dialog, "CancelButton")->click();
+    }, QStringLiteral("Skins"));
+    QCOMPARE(shown.value("ImageLogo"), QSize(150, 78));
+    QCOMPARE(shown.value("ImageRight").height(), 875);
+    QCOMPARE(shown.value("ImageTop").height(), 30);
+    QCOMPARE(shown.value("ImageTopRight").height(), 100);
 }
 
 QTEST_MAIN(ConfigActionsTest)

@@ -2,6 +2,7 @@
 #include "BoundaryText.h"
 #include "GetInput.h"
 #include "ModalDriver.h"
+#include "ProgramFolder.h"
 
 #include <QLabel>
 #include <QLineEdit>
@@ -68,6 +69,8 @@ private slots:
     void everyWayOfClosingReturnsTheEdit_data();
     void everyWayOfClosingReturnsTheEdit();
     void formDesign();
+    void longNamePromptIsWhole_data();
+    void longNamePromptIsWhole();
     void fieldFontChangesOnlyTheFace();
 };
 
@@ -210,6 +213,47 @@ void GetInputTest::formDesign()
     // Shown with the whole old name selected in the focused edit.
     QCOMPARE(form.focusWidget(), input);
     QCOMPARE(input->selectedText(), QStringLiteral("Notes"));
+}
+
+// A long name widens the box as far as the screen allows, so that the words after it are seen;
+// a name too long even for that is shortened in the prompt only.
+void GetInputTest::longNamePromptIsWhole_data()
+{
+    QTest::addColumn<QString>("font");
+    QTest::addColumn<QString>("oldName");
+    QTest::addColumn<bool>("shortened");
+    QTest::newRow("34 characters, Tahoma") << "Tahoma" << "Geburtstage und Jahrestage Familie" << false;
+    QTest::newRow("34 characters, Times New Roman") << "Times New Roman" << "Geburtstage und Jahrestage Familie" << false;
+    QTest::newRow("255 characters") << "Tahoma" << repeatedTo255(QStringLiteral("Jahrestage ")) << true;
+}
+
+void GetInputTest::longNamePromptIsWhole()
+{
+    QFETCH(QString, font);
+    QFETCH(QString, oldName);
+    QFETCH(bool, shortened);
+    platform::setScreenSizeForTest(QSize(1024, 768));
+    TInputForm form;
+    form.fill(dialogs::DialogLanguage::German, oldName, font);
+    form.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&form));
+    auto *label = form.findChild<QLabel *>(QStringLiteral("PromptLabel"));
+    auto *input = form.findChild<QLineEdit *>(QStringLiteral("InputEdit"));
+    auto *button = form.findChild<QPushButton *>(QStringLiteral("Button1"));
+    const QString prompt = oldName + QStringLiteral(" - Umbenennen zu:");
+    QVERIFY(label->text().endsWith(QStringLiteral(" - Umbenennen zu:")));
+    QCOMPARE(label->text() == prompt, !shortened);
+    QCOMPARE(label->toolTip().isEmpty(), !shortened);
+    if (shortened)
+        QCOMPARE(label->toolTip(), prompt);
+    // The prompt ends where the edit does, within the box and the screen.
+    QVERIFY(label->fontMetrics().horizontalAdvance(label->text()) <= input->x() + input->width() - label->x());
+    QCOMPARE(form.width() - input->x() - input->width(), 41);
+    QVERIFY(form.width() > 322);
+    QVERIFY(form.width() <= 1024);
+    QCOMPARE(button->x() + button->width() / 2, (form.width() - 322) / 2 + 160);
+    QCOMPARE(input->text(), oldName);
+    platform::setScreenSizeForTest(QSize());
 }
 
 void GetInputTest::fieldFontChangesOnlyTheFace()
