@@ -54,8 +54,9 @@ public:
 
     // --- site store
     void Load(QObject *sender);
-    // Writes the open site when it is modified; true when nothing is left unsaved.
-    bool Save(QObject *sender);
+    // Writes the open site when it is modified; true when nothing is left unsaved. A failed
+    // write is told with the box of the code given ("#4" on the saving exit).
+    bool Save(QObject *sender, const QString &failureCode = QStringLiteral("#3"));
     void ClearSite();
     QString SiteFileName() const;
 

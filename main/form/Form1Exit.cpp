@@ -39,10 +39,12 @@ void TForm1::finishExit()
 void TForm1::FormClose()
 {
     Log(QStringLiteral("[Form Close Begin]"));
+    // Each box names the file that was not written: Config.QIV with the reason, and the site's
+    // own box only when the site itself was not saved. The open site is saved even when the
+    // configuration could not be written.
     if (!SaveConfig(this))
-        Msg(QStringLiteral("#4"));
-    // The open site is saved even when the configuration could not be written.
-    Save(this);
+        reportConfigWriteFailure();
+    Save(this, QStringLiteral("#4"));
     Log(QStringLiteral("[Form Closed]"));
 }
 

@@ -177,7 +177,7 @@ bool TForm1::writeSiteLines(const QStringList &lines)
     return false;
 }
 
-bool TForm1::Save(QObject *)
+bool TForm1::Save(QObject *, const QString &failureCode)
 {
     if (!st.Modified) {
         // Text typed while another instance held the lock is not dropped without a word.
@@ -235,10 +235,10 @@ bool TForm1::Save(QObject *)
     } else {
         // A backup or recovery that keeps the write off is named.
         if (!held)
-            Msg(messages::expand(QStringLiteral("#3"), fileName, st.SkinDir) + QStringLiteral("\n\n")
+            Msg(messages::expand(failureCode, fileName, st.SkinDir) + QStringLiteral("\n\n")
                 + platform::folderBusyText());
         else if (!declined)
-            Msg(QStringLiteral("#3"));
+            Msg(failureCode);
         // The text stays in the fields and the site stays modified and locked.
         st.Modified = true;
         if (platform::fileExists(fileName) && platform::setReadOnly(fileName))

@@ -280,7 +280,7 @@ void TestNavigation::failedWriteAtExitKeepsTheProgramOpen()
     QVERIFY(!form->exitRequested());
     QCOMPARE(form->Rich(4)->lines(), QStringList{"kostbar"});
     QCOMPARE(f.boxes.texts().size(), 1);
-    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("wurde n i c h t gespeichert")));
+    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("01 Site.QIV wurde NICHT! gespeichert")));
     // Once the file can be written, leaving works.
     platform::setWriteFailureForTest(nullptr);
     form->Exit1Click();
@@ -297,8 +297,10 @@ void TestNavigation::configWriteFailureStillSavesTheSite()
     platform::setWriteFailureForTest([](const QString &path) { return path.endsWith(QLatin1String("Config.QIV")); });
     form->Exit1Click();
     QVERIFY(form->exitRequested());
+    // The one box names the configuration, which was not written; the site was.
     QCOMPARE(f.boxes.texts().size(), 1);
-    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("wurde NICHT! gespeichert")));
+    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("Config.QIV kann nicht erstellt werden")));
+    QVERIFY(!f.boxes.texts().first().contains(QStringLiteral("Site.QIV")));
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")).at(39), QStringLiteral("gerettet"));
 }
 

@@ -11,6 +11,7 @@
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QMenu>
+#include <QRegularExpression>
 #include <QScopeGuard>
 
 #include <sys/stat.h>
@@ -64,6 +65,8 @@ private slots:
     void specialConfigFileIsNeverReplaced_data();
     void specialConfigFileIsNeverReplaced();
     void specialSiteFileNeverHangs();
+    void exitNamesWhatWasNotSaved_data();
+    void exitNamesWhatWasNotSaved();
     void searchPassesSpecialFilesBy();
     void damagedSiteFileKeepsEveryLine();
     void staleTemporariesGoWithTheNextSave();
@@ -191,7 +194,55 @@ void TestStoreFaults::specialConfigFileIsNeverReplaced()
     f.boxes.clear();
     form->Exit1Click();
     QVERIFY(untouched());
-    QVERIFY(!f.boxes.texts().filter(QStringLiteral("wurde NICHT! gespeichert")).isEmpty());
+    // What was not written is the configuration, and the box names it; the site had nothing
+    // to save.
+    QCOMPARE(f.boxes.texts().size(), 1);
+    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("Config.QIV")));
+    QVERIFY(f.boxes.texts().filter(QStringLiteral("Site.QIV")).isEmpty());
+}
+
+// The saving exit tells, for each file it could not write, that file and why; the site's own
+// box comes only when the site was not saved.
+void TestStoreFaults::exitNamesWhatWasNotSaved_data()
+{
+    QTest::addColumn<bool>("configFails");
+    QTest::addColumn<bool>("siteFails");
+    QTest::newRow("Config.QIV") << true << false;
+    QTest::newRow("the site") << false << true;
+    QTest::newRow("both") << true << true;
+}
+
+void TestStoreFaults::exitNamesWhatWasNotSaved()
+{
+    QFETCH(bool, configFails);
+    QFETCH(bool, siteFails);
+    FormFixture f;
+    f.writeConfig(QStringLiteral("1"), {"eins", "zwei"});
+    QVERIFY(platform::writeAnsiLines(f.path(QStringLiteral("01 Site.QIV")), siteLines({{"alt"}})));
+    TForm1 *form = f.start();
+    QVERIFY(form);
+    typeInto(form->Rich(1), QStringLiteral("neu "));
+    const QString config = f.path(QStringLiteral("Config.QIV"));
+    const QString site = f.path(QStringLiteral("01 Site.QIV"));
+    platform::setWriteFailureForTest([&](const QString &path) {
+        return (configFails && path == config) || (siteFails && path == site);
+    });
+    f.boxes.clear();
+    form->Exit1Click();
+    platform::setWriteFailureForTest(nullptr);
+
+    const QStringList told = f.boxes.texts();
+    QCOMPARE(told.size(), int(configFails) + int(siteFails));
+    const QStringList aboutConfig = told.filter(QStringLiteral("Config.QIV"));
+    QCOMPARE(aboutConfig.size(), configFails ? 1 : 0);
+    // With the reason, in German.
+    if (configFails)
+        QVERIFY(aboutConfig.first().contains(QRegularExpression(QStringLiteral("kann nicht erstellt werden\\. \\w"))));
+    QCOMPARE(told.filter(QStringLiteral("01 Site.QIV wurde NICHT! gespeichert")).size(), siteFails ? 1 : 0);
+    // The site is on disk unless its own write failed; then the program stays open with it.
+    const QString onDisk = f.fileLines(QStringLiteral("01 Site.QIV")).join(QLatin1Char('\n'));
+    QCOMPARE(onDisk.contains(QStringLiteral("neu")), !siteFails);
+    QCOMPARE(form->exitRequested(), !siteFails);
 }
 
 void TestStoreFaults::specialSiteFileNeverHangs()
