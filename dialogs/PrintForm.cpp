@@ -89,6 +89,7 @@ void TPrintForm::applyLanguage(DialogLanguage language)
                                                   "Druckvorschau um: Jeder Seite wird durch eine Linie getrennt "
                                                   "oder sie ist unsichtbar"));
         ButtonSetup->setToolTip(QStringLiteral("Die Drucker-Einstellungen öffnen"));
+        m_setupTitle = QStringLiteral("Druckeinrichtung");
         PrintButton->setText(QStringLiteral("Drucken"));
         PrintAbort->setText(QStringLiteral("Abbruch"));
         btnPrintSwitch->setText(printcontent::pageTexts().showPages);
@@ -145,7 +146,7 @@ void TPrintForm::ButtonSetupClick()
         reportNoPrinter(this);
         return;
     }
-    platform::printerSetup(this);
+    platform::printerSetup(this, m_setupTitle);
 }
 
 } // namespace dialogs

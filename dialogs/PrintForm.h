@@ -49,6 +49,7 @@ private:
     QString m_siteName;
     QString m_siteNumber;
     QString m_programDir;
+    QString m_setupTitle = QStringLiteral("Printer Setup");
 };
 
 void printIt(const QString &language, int previewWidth, int previewHeight, const QString &programDir,

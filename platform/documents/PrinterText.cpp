@@ -2,11 +2,13 @@
 
 #include "TextPages.h"
 
+#include <QDialogButtonBox>
 #include <QFontMetricsF>
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QPrinterInfo>
+#include <QPushButton>
 #include <memory>
 
 namespace platform {
@@ -93,12 +95,20 @@ PrintOutcome printTextLines(const QStringList &lines, const QString &jobName)
     return failed ? PrintOutcome::DeviceError : PrintOutcome::Printed;
 }
 
-bool printerSetup(QWidget *parent)
+bool printerSetup(QWidget *parent, const QString &title)
 {
     if (!printerInstalled())
         return false;
     QPrintDialog dialog(&currentPrinter(), parent);
-    dialog.setOption(QAbstractPrintDialog::PrintToFile, false);
+    // A setup: the printer, its page and output settings for the next print, nothing printed
+    // here. Without the application's own page range the pages chosen go to the queue with the
+    // job, so the next print keeps to them; a file is no printer.
+    dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
+    dialog.setWindowTitle(title);
+    if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
+        if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok))
+            accept->setText(QStringLiteral("OK"));
+    }
     return dialog.exec() == QDialog::Accepted;
 }
 

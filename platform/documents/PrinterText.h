@@ -4,6 +4,7 @@
 // printer is the system's default printer (CUPS) until the setup dialog chooses another; the
 // choice holds for the rest of the process.
 
+#include <QString>
 #include <QStringList>
 
 class QPrinter;
@@ -27,7 +28,8 @@ TextPageSize textPageSize(QPrinter &printer);
 // One job with every line once, in order. An empty list still opens and closes a job.
 PrintOutcome printTextLines(const QStringList &lines, const QString &jobName);
 
-// The printer setup dialog; true when the user confirmed a choice.
-bool printerSetup(QWidget *parent);
+// The printer setup dialog, titled as given, whose OK keeps the printer and its settings for the
+// next print; true when the user confirmed a choice.
+bool printerSetup(QWidget *parent, const QString &title);
 
 } // namespace platform

@@ -10,8 +10,12 @@
 #include "SiteLines.h"
 #include "TextPages.h"
 
+#include <QDialogButtonBox>
 #include <QDir>
 #include <QFileInfo>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSpinBox>
 #include <QProcess>
 #include <QPrinter>
 #include <QTemporaryDir>
@@ -163,6 +167,70 @@ private slots:
         }));
         QVERIFY(closed);
         QVERIFY(m_boxes.asked().isEmpty());
+    }
+
+    // The printer setup sets up and prints nothing; what it sets, here the pages of the next
+    // job, the next print uses.
+    void setupIsUsedByTheNextPrint()
+    {
+        const platform::TextPageSize size = platform::textPageSize(platform::currentPrinter());
+        const QString marker = QStringLiteral("Einrichtung%1").arg(QCoreApplication::applicationPid());
+        SiteLines site;
+        site.headings[2] = QStringLiteral("Liste");
+        for (int i = 1; i <= size.rows * 2; ++i)
+            site.fields[1] << QStringLiteral("%1 Zeile %2").arg(marker).arg(i);
+        QVERIFY(platform::writeAnsiLines(m_dir.filePath(QStringLiteral("06 Site.QIV")), site.lines()));
+
+        PrintCall call;
+        call.programDir = m_dir.path();
+        call.siteNumber = QStringLiteral("6");
+        QStringList previewLines;
+        QString title, accept;
+        QStringList buttons;
+        bool openAfterSetup = false;
+        QVERIFY(call.run([&](QWidget *form) {
+            previewLines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lines();
+            driveNextDialog(form, [&](QWidget *setup) {
+                title = setup->windowTitle();
+                for (const QPushButton *b : setup->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())
+                    buttons << b->text();
+                setup->findChild<QRadioButton *>(QStringLiteral("printRange"))->setChecked(true);
+                setup->findChild<QSpinBox *>(QStringLiteral("to"))->setValue(2);
+                setup->findChild<QSpinBox *>(QStringLiteral("from"))->setValue(2);
+                QPushButton *ok = setup->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok);
+                accept = ok->text();
+                ok->click();
+            });
+            QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("ButtonSetup")), Qt::LeftButton);
+            openAfterSetup = form->isVisible();
+            QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("PrintButton")), Qt::LeftButton);
+        }));
+        QCOMPARE(title, QStringLiteral("Druckeinrichtung"));
+        QCOMPARE(accept, QStringLiteral("OK"));
+        QVERIFY2(!buttons.contains(QStringLiteral("&Drucken")) && !buttons.contains(QStringLiteral("Drucken")),
+                 qPrintable(buttons.join(QLatin1Char('|'))));
+        QVERIFY(openAfterSetup);
+        QVERIFY2(m_boxes.asked().isEmpty(), qPrintable(m_boxes.texts().join('|')));
+
+        // Only the second page of the preview reaches the paper.
+        const QList<QStringList> pages =
+            simplifiedPages(platform::layoutTextPages(previewLines, size.columns, size.rows));
+        QVERIFY(pages.size() >= 3);
+        QString lastSeen;
+        const QList<QStringList> printed = waitForPrintedPages(pages[1].first(), &lastSeen);
+        QCOMPARE(printed, QList<QStringList>{pages[1]});
+
+        // The next jobs print every page again.
+        PrintCall reset;
+        reset.programDir = m_dir.path();
+        reset.mode = QStringLiteral("None");
+        QVERIFY(reset.run([&](QWidget *form) {
+            driveNextDialog(form, [](QWidget *setup) {
+                setup->findChild<QRadioButton *>(QStringLiteral("printAll"))->setChecked(true);
+                setup->findChild<QDialogButtonBox *>()->button(QDialogButtonBox::Ok)->click();
+            });
+            QTest::mouseClick(form->findChild<QWidget *>(QStringLiteral("ButtonSetup")), Qt::LeftButton);
+        }));
     }
 };
 
