@@ -186,6 +186,7 @@ QString TConfigForm::browseFolder(const QString &start, bool skin)
 {
     platform::BrowseForFolderDialog FolderDialog;
     FolderDialog.Title = browseTitle(skin);
+    FolderDialog.Language = platform::languageLocale(dialogLanguage(configUnit().Language) == DialogLanguage::German);
     FolderDialog.SelectedPath = start;
     FolderDialog.OnSelChanged = [this, &FolderDialog] { FolderDialogSelChanged(FolderDialog.SelectedPath); };
     FolderDialog.Execute(this);

@@ -33,10 +33,12 @@ QString targetHelpText(bool german)
     if (german)
         return QStringLiteral("Um ein Ziel für das Plugin auszuwählen, ziehe einfach per Drag und Drop eine Datei in "
                               "dieses Feld oder gib den Zielpfad selber in die Pfad-Box ein. Zulässig sind Dateien, "
-                              "Ordner, Netzlaufwerke, E-Mail-Adressen und Webseiten!");
+                              "Ordner, Netzlaufwerke, E-Mail-Adressen und Webseiten! Nach OK öffnet sich eine "
+                              "Dateiauswahl, in der Du eine Datei als Ziel auswählen kannst.");
     return QStringLiteral("To choose the target for this Plugin, drag and drop a File in this field or enter the "
                           "targetpath in the path-box manually. Permitted are all files, folders, net-folders, "
-                          "e-mail adressen and webpages!");
+                          "e-mail adressen and webpages! After OK a file chooser opens, in which you can choose a "
+                          "file as the target.");
 }
 
 } // namespace
@@ -104,11 +106,14 @@ void TConfigForm::btnPluginTargetClick()
 {
     const bool german = dialogLanguage(configUnit().Language) == DialogLanguage::German;
     platform::informationBox(targetHelpText(german), this);
-    // Where dragging is awkward, the target can be picked from the files as well.
+    // Where dragging is awkward, the target can be picked from the files as well; the box above
+    // says so.
     platform::OpenFileRequest request;
     request.startFolder = configUnit().ProgramDir;
     request.filterDescription = german ? QStringLiteral("Alle Dateien (*.*)") : QStringLiteral("All files (*.*)");
     request.patterns = {QStringLiteral("*")};
+    request.title = german ? QStringLiteral("Öffnen") : QStringLiteral("Open");
+    request.language = platform::languageLocale(german);
     const QString chosen = platform::chooseFileToOpen(request, this);
     if (chosen.isEmpty())
         return;

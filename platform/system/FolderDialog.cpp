@@ -53,6 +53,7 @@ bool BrowseForFolderDialog::Execute(QWidget *parent)
     dialog.setFileMode(QFileDialog::Directory);
     // Qt's own dialog reports the highlight as it moves.
     dialog.setOptions(QFileDialog::ShowDirsOnly | QFileDialog::DontUseNativeDialog);
+    const FileChooserView view(dialog, Language);
     QObject::connect(&dialog, &QFileDialog::directoryEntered, highlight);
     QObject::connect(&dialog, &QFileDialog::currentChanged, [&highlight](const QString &path) {
         if (QFileInfo(path).isDir())

@@ -3,6 +3,8 @@
 // for every change of the highlighted folder while it is open (the first highlight included).
 // Tests answer it without showing it.
 
+#include "FileChooserView.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -16,6 +18,8 @@ namespace platform {
 class BrowseForFolderDialog {
 public:
     QString Title = QStringLiteral("Select Folder");
+    // The language of the browse dialog's own texts.
+    QLocale Language = languageLocale(true);
     // The start folder before Execute; while it runs, the highlighted folder; afterwards the
     // chosen folder, or the start folder again when the browse was cancelled.
     QString SelectedPath;

@@ -31,7 +31,8 @@ QString chooseFileToOpen(const OpenFileRequest &request, QWidget *parent)
     if (activeHook)
         return activeHook->answer(request);
 
-    QFileDialog dialog(parent, QStringLiteral("Öffnen"), request.startFolder);
+    QFileDialog dialog(parent, request.title, request.startFolder);
+    const FileChooserView view(dialog, request.language);
     dialog.setAcceptMode(QFileDialog::AcceptOpen);
     dialog.setFileMode(QFileDialog::ExistingFile);
     // The patterns go in a hidden group of their own, so that the description shows as it

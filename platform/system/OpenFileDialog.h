@@ -1,6 +1,8 @@
 #pragma once
 // The open-file dialog: the user picks one existing file. Tests answer it without showing it.
 
+#include "FileChooserView.h"
+
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -15,6 +17,8 @@ struct OpenFileRequest {
     QString fileName;          // shown in the name field at first; may be a pattern such as "*.mp3"
     QString filterDescription; // shown as it stands
     QStringList patterns;      // the files the filter lets through, such as "*.mp3"
+    QString title = QStringLiteral("Öffnen");
+    QLocale language = languageLocale(true); // of the chooser's texts
 };
 
 // The chosen file's path, or an empty text when the user cancelled.

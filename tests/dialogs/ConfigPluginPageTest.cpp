@@ -262,7 +262,11 @@ void ConfigPluginPageTest::targetButton()
         QStringLiteral("Plugins"));
     QCOMPARE(f.boxes.asked().size(), 1);
     QVERIFY(f.boxes.texts().first().startsWith(QStringLiteral("Um ein Ziel für das Plugin auszuwählen")));
+    // The box says that a file chooser comes next, and the chooser speaks the dialog's language.
+    QVERIFY(f.boxes.texts().first().contains(QStringLiteral("Dateiauswahl")));
     QCOMPARE(f.files.asked().size(), 1);
+    QCOMPARE(f.files.asked().first().title, QStringLiteral("Öffnen"));
+    QCOMPARE(f.files.asked().first().language.language(), QLocale::German);
     QCOMPARE(seen, (QStringList{"Notizblock", f.programDir() + "Notizblock.exe"}));
 }
 
