@@ -106,8 +106,10 @@ bool printerSetup(QWidget *parent, const QString &title)
     dialog.setOptions(QAbstractPrintDialog::PrintShowPageSize | QAbstractPrintDialog::PrintCollateCopies);
     dialog.setWindowTitle(title);
     if (auto *buttons = dialog.findChild<QDialogButtonBox *>()) {
-        if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok))
+        if (QPushButton *accept = buttons->button(QDialogButtonBox::Ok)) {
             accept->setText(QStringLiteral("OK"));
+            accept->setIcon(QIcon());
+        }
     }
     return dialog.exec() == QDialog::Accepted;
 }
