@@ -7,12 +7,17 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QMouseEvent>
+#include <QStyleHints>
 
 namespace platform {
 
 bool RichEdit::atLastPress(QPoint point) const
 {
-    return m_sincePress.isValid() && (point - m_press.point).manhattanLength() < QApplication::startDragDistance();
+    // Where Qt takes a press for the next click of a double click; a press further away, even
+    // within the drag distance, is one of its own (the start of a new drag).
+    const int near = QGuiApplication::styleHints()->mouseDoubleClickDistance();
+    return m_sincePress.isValid() && std::abs(point.x() - m_press.point.x()) < near
+        && std::abs(point.y() - m_press.point.y()) < near;
 }
 
 void RichEdit::forgetPress() { m_sincePress.invalidate(); }

@@ -120,6 +120,10 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("double click behind a right-to-left mark")
         << QStringLiteral("start=huge wrap=0")
         << QStringLiteral("k:C+A t:1p%40%D7%90%5D%C3%84%D9%84e dbl t:%E2%80%8F%20%2C4p set:4,29711 k:C+Delete dbl");
+    // Found by the soak: a drag begun soon after another, a few pixels from its press, was
+    // taken for a press of a double click and measured from the earlier press.
+    QTest::newRow("a second drag soon after the first")
+        << case1 << QStringLiteral("k:S+Down set:27,9 k:S+PgDn k:Backspace dndout:14,23,c dndout:12,29,m");
     QTest::newRow("page up from a long line whose first piece was deleted")
         << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
