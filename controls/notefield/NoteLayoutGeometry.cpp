@@ -65,7 +65,12 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
         // Beside a change of direction that answer may be a character or two off: the character
         // near it whose glyphs hold the point is taken, and its edge nearer to the point.
         bool rightToLeft = false;
-        const int found = graphemeAtX(row.line, p, line, column, at, &rightToLeft);
+        int found = graphemeAtX(row.line, p, line, column, at, &rightToLeft);
+        // Qt may draw a row wider than it measures it (a tab behind a character of a fallback
+        // font), and answers the row's end for a point beyond its measure: the characters whose
+        // carets stand near the point are asked then.
+        if (found < 0)
+            found = graphemeAtX(row.line, p, line, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, at))), at, &rightToLeft);
         if (found >= 0) {
             column = found;
             const int next = std::min(rowEnd, textmoves::nextGrapheme(text, found));

@@ -120,6 +120,11 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("double click behind a right-to-left mark")
         << QStringLiteral("start=huge wrap=0")
         << QStringLiteral("k:C+A t:1p%40%D7%90%5D%C3%84%D9%84e dbl t:%E2%80%8F%20%2C4p set:4,29711 k:C+Delete dbl");
+    // Found by the soak: beside a tab behind an emoji on a later row Qt draws the row wider
+    // than it measures it, and took a point beyond its measure for the row's end.
+    QTest::newRow("double click beyond the measured width of a row with a tab")
+        << QStringLiteral("start=case1 wrap=1")
+        << QStringLiteral("ime:d3Z,d3Z find:1,6227,12 t:w%5B k:C+Delete ime:X,jlZ t:%D7%A9%20%20e wrap dndout:5962,7,m k:Delete k:Delete k:Delete wrap set:15155,0 dnd:10009,145,24968,k k:Right k:Delete k:Right*72 wrap k:Return k:Left k:S+C+Home k:Return dndin:3,m,%40Xi%0DC%C3%96-%29%C3%BCs%D8%A7%0D%0AA%CC%81%C3%960y%201%D7%90 k:Delete*4 t:%C3%9F t:%20.%3A%D7%A97%2C t:%CC%81%C3%9Fj t:%C3%96l%287 k:KP+Enter wrap k:C+Z dnd:11814,173,0,m find:3,3555,11 k:Home k:S+C+Right k:Right*9 t:l%28%C3%84%D8%B9%F0%9F%98%80%20%09 t:c5XYqq%C3%9F t:p5 t:06%E2%82%AC%D7%90%3A%C3%9C set:3744,13569 t:2d7%C3%84 k:Return k:C+Z k:C+Z t:4%C3%BC%20%5D%F0%9F%98%80i k:Left*7 k:Backspace k:C+V t:b%2C5 k:Backspace k:Delete k:C+Z*3 k:C+Z*2 t:Y%D8%A7ws%20%C3%84 dbl");
     // Found by the soak: a drag begun soon after another, a few pixels from its press, was
     // taken for a press of a double click and measured from the earlier press.
     QTest::newRow("a second drag soon after the first")
