@@ -38,6 +38,28 @@ int nextCodePoint(const QString &line, int column)
 bool isBlank(QChar c) { return c.isSpace(); }
 bool isWordCharacter(QChar c) { return !isBlank(c) && !isWordSeparator(c); }
 
+enum class Kind { Blank, Separator, Word };
+
+// Marks, joiners and the second half of a surrogate pair belong to the character before them,
+// unless that is a control, which stands alone.
+bool extendsCharacter(QChar c) { return c.isMark() || c.isLowSurrogate() || c.unicode() == 0x200D; }
+bool standsAlone(QChar c)
+{
+    const QChar::Category category = c.category();
+    return c.unicode() != 0x200C && c.unicode() != 0x200D
+        && (category == QChar::Other_Control || category == QChar::Other_Format || category == QChar::Separator_Line
+            || category == QChar::Separator_Paragraph);
+}
+
+// The kind of the character that the code unit at a column belongs to: a mark counts as its base.
+Kind kindAt(const QString &line, int column)
+{
+    while (column > 0 && extendsCharacter(line.at(column)) && (line.at(column).isLowSurrogate() || !standsAlone(line.at(column - 1))))
+        --column;
+    const QChar c = line.at(column);
+    return isBlank(c) ? Kind::Blank : isWordSeparator(c) ? Kind::Separator : Kind::Word;
+}
+
 } // namespace
 
 bool isWordSeparator(QChar c)
@@ -95,14 +117,10 @@ int nextWordColumn(const QString &line, int column)
     const int size = int(line.size());
     if (column >= size)
         return size;
-    if (isWordSeparator(line.at(column))) {
-        while (column < size && isWordSeparator(line.at(column)))
-            ++column;
-    } else {
-        while (column < size && isWordCharacter(line.at(column)))
-            ++column;
-    }
-    while (column < size && isBlank(line.at(column)))
+    const Kind first = kindAt(line, column) == Kind::Separator ? Kind::Separator : Kind::Word;
+    while (column < size && kindAt(line, column) == first)
+        ++column;
+    while (column < size && kindAt(line, column) == Kind::Blank)
         ++column;
     return column;
 }
@@ -110,15 +128,11 @@ int nextWordColumn(const QString &line, int column)
 int previousWordColumn(const QString &line, int column)
 {
     column = std::min(column, int(line.size()));
-    while (column > 0 && isBlank(line.at(column - 1)))
+    while (column > 0 && kindAt(line, column - 1) == Kind::Blank)
         --column;
-    if (column > 0 && isWordSeparator(line.at(column - 1))) {
-        while (column > 0 && isWordSeparator(line.at(column - 1)))
-            --column;
-    } else {
-        while (column > 0 && isWordCharacter(line.at(column - 1)))
-            --column;
-    }
+    const Kind first = column > 0 && kindAt(line, column - 1) == Kind::Separator ? Kind::Separator : Kind::Word;
+    while (column > 0 && kindAt(line, column - 1) == first)
+        --column;
     return column;
 }
 
@@ -181,17 +195,25 @@ std::pair<int, int> wordAt(const QString &line, int column)
         }
         return {first, last};
     }
-    const Window w = windowAround(line, at, WordReach);
-    QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line.constData() + w.start, w.end - w.start);
-    finder.setPosition(at + 1 - w.start);
-    if (!finder.isAtBoundary())
-        finder.toNextBoundary();
-    const qsizetype endInWindow = finder.position();
-    finder.setPosition(at + 1 - w.start);
-    const qsizetype startInWindow = finder.toPreviousBoundary();
-    int first = w.start + int(std::max<qsizetype>(0, startInWindow));
-    int last = endInWindow < 0 ? w.end : w.start + int(endInWindow);
-    return {std::min(first, at), std::max(last, nextGrapheme(line, at))};
+    // The word's ends are looked for near the character first; a word that reaches the edge of
+    // the stretch looked at is looked at again in one twice as wide, so a word of any length is
+    // found whole.
+    for (int reach = WordReach;; reach *= 2) {
+        const Window w = windowAround(line, at, reach);
+        QTextBoundaryFinder finder(QTextBoundaryFinder::Word, line.constData() + w.start, w.end - w.start);
+        finder.setPosition(at + 1 - w.start);
+        if (!finder.isAtBoundary())
+            finder.toNextBoundary();
+        const qsizetype endInWindow = finder.position();
+        finder.setPosition(at + 1 - w.start);
+        const qsizetype startInWindow = finder.toPreviousBoundary();
+        const int first = w.start + int(std::max<qsizetype>(0, startInWindow));
+        const int last = endInWindow < 0 ? w.end : w.start + int(endInWindow);
+        const bool cutAtStart = first == w.start && w.start > 0;
+        const bool cutAtEnd = last == w.end && w.end < size;
+        if (!cutAtStart && !cutAtEnd)
+            return {std::min(first, at), std::max(last, nextGrapheme(line, at))};
+    }
 }
 
 } // namespace platform::textmoves

@@ -45,6 +45,8 @@ class TestFieldClicks : public QObject {
 private slots:
     void doubleClickTakesTheWordUnderThePointer_data();
     void doubleClickTakesTheWordUnderThePointer();
+    void doubleClickTakesALongWordWhole_data();
+    void doubleClickTakesALongWordWhole();
 };
 
 void TestFieldClicks::doubleClickTakesTheWordUnderThePointer_data()
@@ -110,6 +112,32 @@ void TestFieldClicks::doubleClickTakesTheWordUnderThePointer()
     QCOMPARE(field.selectedText(), wanted);
     if (pointerX < 0)
         QCOMPARE(field.verticalScrollBar()->value(), vertical);
+}
+
+void TestFieldClicks::doubleClickTakesALongWordWhole_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("wrap") << true;
+    QTest::newRow("no wrap") << false;
+}
+
+void TestFieldClicks::doubleClickTakesALongWordWhole()
+{
+    QFETCH(bool, wrap);
+    const QString word = QString(20000, QLatin1Char('w'));
+    RichEdit field;
+    field.setWordWrap(wrap);
+    field.resize(300, 200);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines({QStringLiteral("ab ") + word + QStringLiteral(" cd")});
+    // Deep inside the word, in its second piece.
+    field.setSelection(3 + 9700, 0);
+    const QRect caret = field.cursorRect();
+    QVERIFY(field.viewport()->rect().contains(caret));
+    doubleClick(field.viewport(), QPoint(caret.x() + 2, caret.center().y()));
+    QCOMPARE(field.selStart(), 3);
+    QCOMPARE(field.selLength(), 20000);
 }
 
 QTEST_MAIN(TestFieldClicks)

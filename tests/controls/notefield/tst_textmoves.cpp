@@ -32,6 +32,14 @@ void TestTextMoves::wordMoves_data()
     QTest::newRow("tab is white space") << "a\tb" << 0 << 2 << 0;
     QTest::newRow("previous over blanks and a word") << "eins zwei  " << 11 << 11 << 5;
     QTest::newRow("words of eight letters") << "abcdefgh abcdefgh abcdefgh" << 9 << 18 << 0;
+    // A mark goes with its base, whatever that is: no move stops between them.
+    QTest::newRow("a mark on a blank") << QStringLiteral("a \u0301b") << 0 << 3 << 0;
+    QTest::newRow("back to a word after a marked blank") << QStringLiteral("a \u0301b") << 4 << 4 << 3;
+    QTest::newRow("a mark on a separator") << QStringLiteral(".\u0301a") << 0 << 2 << 0;
+    QTest::newRow("back over a marked separator") << QStringLiteral("a.\u0301") << 3 << 3 << 1;
+    QTest::newRow("marks inside a word") << QStringLiteral("Cafe\u0301s x") << 0 << 7 << 0;
+    // After a tab, which takes no marks, a mark stands alone and is a word of its own.
+    QTest::newRow("a mark after a tab") << QStringLiteral("a\t\u0301b") << 1 << 2 << 0;
 }
 
 void TestTextMoves::wordMoves()
@@ -108,6 +116,11 @@ void TestTextMoves::wordAt_data()
     QTest::newRow("word ending in an accent") << QStringLiteral("le\u0301 b") << 0 << 0 << 3;
     const QString far = QString(35000, QLatin1Char('a')) + " www.example.org/x " + QString(35000, QLatin1Char('b'));
     QTest::newRow("far into a long line") << far << 35005 << 35005 << 35012;
+    // A word of any length is taken whole, wherever in it the click is.
+    const QString word = QString(20000, QLatin1Char('w'));
+    QTest::newRow("a word of 20,000 letters") << "ab " + word + " cd" << 9700 << 3 << 20003;
+    QTest::newRow("its last letter") << "ab " + word + " cd" << 20002 << 3 << 20003;
+    QTest::newRow("a line of one word") << word << 0 << 0 << 20000;
 }
 
 void TestTextMoves::wordAt()

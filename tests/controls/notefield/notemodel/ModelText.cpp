@@ -42,6 +42,23 @@ bool isControl(char32_t c)
 // Neither white space nor a separator: part of a word.
 bool isWordCharacter(QChar c) { return !c.isSpace() && !isWordSeparator(c); }
 
+// What the word moves take a code unit for: a mark (or a pair's second half) for the character
+// it belongs to, unless that stands alone.
+QChar wordCharacterAt(const QString &line, int c)
+{
+    while (c > 0) {
+        if (line.at(c).isLowSurrogate() && line.at(c - 1).isHighSurrogate()) {
+            --c;
+            continue;
+        }
+        const int before = codePointStartBefore(line, c);
+        if (!isMark(codePointAt(line, c)) || isControl(codePointAt(line, before)))
+            break;
+        c = before;
+    }
+    return line.at(c);
+}
+
 } // namespace
 
 bool isWordSeparator(QChar c)
@@ -210,14 +227,14 @@ int ModelText::nextWord(int position) const
     int c = lc.column;
     if (c >= line.size())
         return lc.line + 1 < m_parts.size() ? lineStart(lc.line + 1) : position;
-    if (isWordSeparator(line.at(c))) {
-        while (c < line.size() && isWordSeparator(line.at(c)))
+    if (isWordSeparator(wordCharacterAt(line, c))) {
+        while (c < line.size() && isWordSeparator(wordCharacterAt(line, c)))
             ++c;
     } else {
-        while (c < line.size() && isWordCharacter(line.at(c)))
+        while (c < line.size() && isWordCharacter(wordCharacterAt(line, c)))
             ++c;
     }
-    while (c < line.size() && line.at(c).isSpace())
+    while (c < line.size() && wordCharacterAt(line, c).isSpace())
         ++c;
     return this->position(lc.line, c);
 }
@@ -229,13 +246,13 @@ int ModelText::previousWord(int position) const
         return lc.line > 0 ? lineEnd(lc.line - 1) : position;
     const QString &line = m_parts.at(lc.line);
     int c = lc.column;
-    while (c > 0 && line.at(c - 1).isSpace())
+    while (c > 0 && wordCharacterAt(line, c - 1).isSpace())
         --c;
-    if (c > 0 && isWordSeparator(line.at(c - 1))) {
-        while (c > 0 && isWordSeparator(line.at(c - 1)))
+    if (c > 0 && isWordSeparator(wordCharacterAt(line, c - 1))) {
+        while (c > 0 && isWordSeparator(wordCharacterAt(line, c - 1)))
             --c;
     } else {
-        while (c > 0 && isWordCharacter(line.at(c - 1)))
+        while (c > 0 && isWordCharacter(wordCharacterAt(line, c - 1)))
             --c;
     }
     return this->position(lc.line, c);
