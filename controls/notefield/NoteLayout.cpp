@@ -1,4 +1,4 @@
-// The layout's pieces and their rows and widths, and what a change of the text does to them.
+// The layout's metrics, the view's size, font and wrap, and the rows and widths of the pieces.
 #include "NoteLayout.h"
 
 #include <QFontMetricsF>
@@ -8,73 +8,9 @@
 
 namespace platform {
 
-namespace {
-
-// How far back from a piece's end a blank is looked for.
-constexpr int BlankReach = 200;
-// A run without any break opportunity longer than this wraps anywhere: wrapping at word
-// boundaries would search the whole run again for every row.
-constexpr qsizetype LongRun = 1000;
-// The width a row may take when nothing wraps.
-constexpr qreal Unbounded = qreal(INT_MAX / 256);
-
-bool hasLongRun(QStringView text)
-{
-    qsizetype run = 0;
-    for (QChar c : text) {
-        run = c.isSpace() || c == QLatin1Char('-') ? 0 : run + 1;
-        if (run > LongRun)
-            return true;
-    }
-    return false;
-}
-
-bool hasRightToLeft(QStringView text)
-{
-    for (qsizetype i = 0; i < text.size(); ++i) {
-        char32_t u = text.at(i).unicode();
-        // Nothing before the Hebrew block runs right to left.
-        if (u < 0x0590)
-            continue;
-        if (QChar::isHighSurrogate(u) && i + 1 < text.size() && text.at(i + 1).isLowSurrogate())
-            u = QChar::surrogateToUcs4(char16_t(u), text.at(++i).unicode());
-        switch (QChar::direction(u)) {
-        case QChar::DirR:
-        case QChar::DirAL:
-        case QChar::DirRLE:
-        case QChar::DirRLO:
-        case QChar::DirRLI:
-            return true;
-        default:
-            break;
-        }
-    }
-    return false;
-}
-
-} // namespace
-
 NoteLayout::NoteLayout(const NoteText &text) : m_text(text) {}
 
 NoteLayout::~NoteLayout() = default;
-
-std::vector<std::pair<int, int>> NoteLayout::pieceRanges(QStringView line)
-{
-    std::vector<std::pair<int, int>> pieces;
-    int start = 0;
-    while (line.size() - start > PieceLength) {
-        int end = start + PieceLength;
-        // Only the last stretch of the piece is searched, however long the line.
-        const int from = std::max(start + 1, end - BlankReach);
-        const qsizetype blank = line.mid(from, end - from).lastIndexOf(QLatin1Char(' '));
-        if (blank >= 0)
-            end = from + int(blank) + 1;
-        pieces.emplace_back(start, end - start);
-        start = end;
-    }
-    pieces.emplace_back(start, int(line.size()) - start);
-    return pieces;
-}
 
 void NoteLayout::ensureMetrics()
 {
@@ -167,90 +103,6 @@ int NoteLayout::estimatedRows(qsizetype length) const
 {
     const qreal width = length * m_averageCharWidth;
     return std::max(1, int(std::ceil(width / availableWidth())));
-}
-
-NoteLayout::Box &NoteLayout::box(int line)
-{
-    auto found = m_boxes.find(line);
-    if (found != m_boxes.end())
-        return found->second;
-    ensureMetrics();
-    Box &made = m_boxes[line];
-    const QString &text = m_text.line(line);
-    for (const auto &[start, length] : pieceRanges(text)) {
-        Piece piece;
-        piece.start = start;
-        piece.length = length;
-        piece.rows = estimatedRows(length);
-        made.pieces.push_back(std::move(piece));
-    }
-    // A line looked at again keeps the height it had.
-    if (m_wrap && made.pieces.size() == 1 && !m_lineRows.empty())
-        made.pieces[0].rows = m_lineRows[line];
-    else if (m_wrap)
-        recountLine(line);
-    return made;
-}
-
-int NoteLayout::pieceOf(int line, int column)
-{
-    if (m_text.line(line).size() <= PieceLength && !m_boxes.count(line))
-        return 0;
-    const std::vector<Piece> &pieces = box(line).pieces;
-    const auto after = std::upper_bound(pieces.begin(), pieces.end(), column,
-                                        [](int c, const Piece &p) { return c < p.start; });
-    return std::max(0, int(after - pieces.begin()) - 1);
-}
-
-void NoteLayout::layOut(int line, int pieceIndex)
-{
-    Piece &piece = pieceAt(line, pieceIndex);
-    if (piece.layout)
-        return;
-    ensureMetrics();
-    const QStringView text = QStringView(m_text.line(line)).mid(piece.start, piece.length);
-    piece.layout = std::make_unique<QTextLayout>(text.toString(), m_font);
-    piece.rightToLeft = hasRightToLeft(text);
-    if (holdsPreedit(line, piece)) {
-        const int at = m_preedit.at.column - piece.start;
-        piece.layout->setPreeditArea(at, m_preedit.text);
-        QList<QTextLayout::FormatRange> formats = m_preedit.formats;
-        for (QTextLayout::FormatRange &format : formats)
-            format.start += at;
-        piece.layout->setFormats(formats);
-        piece.rightToLeft = piece.rightToLeft || hasRightToLeft(m_preedit.text);
-    }
-    QTextOption option;
-    option.setTextDirection(Qt::LeftToRight);
-    option.setAlignment(Qt::AlignLeft);
-    option.setWrapMode(!m_wrap ? QTextOption::NoWrap
-                       : text.size() > LongRun && hasLongRun(text) ? QTextOption::WrapAnywhere
-                                                                    : QTextOption::WrapAtWordBoundaryOrAnywhere);
-    piece.layout->setTextOption(option);
-    piece.layout->setCacheEnabled(true);
-    piece.layout->beginLayout();
-    int rows = 0;
-    for (;;) {
-        QTextLine row = piece.layout->createLine();
-        if (!row.isValid())
-            break;
-        row.setLineWidth(m_wrap ? availableWidth() : Unbounded);
-        row.setPosition(QPointF(0, rows * m_rowHeight));
-        ++rows;
-    }
-    piece.layout->endLayout();
-    if (m_wrap) {
-        piece.rows = std::max(1, rows);
-        recountLine(line);
-    } else {
-        piece.width = piece.layout->lineAt(0).naturalTextWidth();
-        if (m_widestValid) {
-            qreal width = 0;
-            for (const Piece &p : box(line).pieces)
-                width += p.width >= 0 ? p.width : 0;
-            m_widest = std::max(m_widest, width);
-        }
-    }
 }
 
 void NoteLayout::recountLine(int line)

@@ -106,9 +106,19 @@ public:
     // All rows of the text, an empty last line not counted. Lays out the whole text.
     int displayRowCount();
 
-    // A line longer than this is laid out in pieces, cut after a blank near a piece's end.
+    // A line longer than this is laid out in pieces, cut after a blank near a piece's end and
+    // never inside a character (a surrogate pair, a base and its marks). With word wrap a piece
+    // then ends where the row that crosses that place ends, so that the rows run on over the
+    // pieces as over one line.
     static constexpr int PieceLength = 10000;
-    // The pieces of a line as (start, length).
+    // How far past a piece's end its text runs when it is laid out, so that the row that crosses
+    // the end is laid out whole (a row longer than that is laid out again with twice as much).
+    static constexpr int RowReach = 256;
+    // A run without a break opportunity longer than this wraps anywhere; a row breaks before a
+    // word no longer than it, so an edit as near behind a piece's start may change the last row
+    // of the piece before.
+    static constexpr int LongRun = 1000;
+    // The pieces of a line as (start, length), as cut before any is laid out.
     static std::vector<std::pair<int, int>> pieceRanges(QStringView line);
 
 private:
@@ -119,9 +129,14 @@ private:
         int rows = 1;          // with word wrap: exact once laid out, else estimated
         qreal width = -1;      // without word wrap: exact once laid out, else estimated; < 0 unknown
         bool rightToLeft = false; // holds text that runs right to left: a row's x then goes both ways
+        // With word wrap: the piece ends where its last row ends, as laid out from its start.
+        bool endKnown = false;
     };
     struct Box {
         std::vector<Piece> pieces;
+        // With word wrap: the leading pieces whose ends are known, so that the next one starts
+        // where a row of the whole line would.
+        int settled = 0;
     };
     // A row: a line, a piece of it (0 without word wrap) and a row of that piece.
     struct Row {
@@ -138,7 +153,15 @@ private:
     Box &box(int line);
     Piece &pieceAt(int line, int piece) { return box(line).pieces[piece]; }
     int pieceOf(int line, int column);
+    // Lays a piece out; with word wrap the pieces before it first, since it starts where their
+    // rows end.
     void layOut(int line, int piece);
+    void layOutPiece(int line, int piece);
+    void settleBefore(int line, int piece);
+    // A laid-out piece ends at the end of its last row: the pieces behind start there.
+    void endPieceAt(int line, int piece, int length);
+    // A piece that starts inside a character starts before it instead.
+    void keepCharacterWhole(int line, int piece);
     int unitCount(int line);
     int unitRows(int line, int piece);
     void setLineRows(int line, int rows);
@@ -156,6 +179,8 @@ private:
     // Lays out the pieces that the view shows and keeps the anchor inside the text.
     void prepareView();
     void normalizeAnchor();
+    // Whether the last row of the text is in the view.
+    bool showsEnd();
     void trimCache();
     qreal availableWidth() const;
     Row rowOf(TextPos pos);

@@ -51,6 +51,7 @@ void NoteLayout::textChanged(const TextChange &change)
                 // line's text, and an empty one would be a row that the caret cannot leave.
                 rebuilt.push_back(std::move(merged));
             }
+            const int changedPiece = text.size() <= PieceLength ? 0 : firstPiece;
             if (text.size() > PieceLength) {
                 for (int p = lastPiece + 1; p < int(pieces.size()); ++p) {
                     pieces[p].start += delta;
@@ -58,10 +59,27 @@ void NoteLayout::textChanged(const TextChange &change)
                 }
             }
             for (Piece &piece : rebuilt) {
-                if (!piece.layout)
+                // A piece laid out before keeps its rows; a new one is estimated.
+                if (!piece.layout && !piece.endKnown)
                     piece.rows = estimatedRows(piece.length);
             }
             pieces = std::move(rebuilt);
+            // The pieces behind the changed one start where its rows end once it is laid out
+            // again; until then they are not sure.
+            Box &changed = found->second;
+            changed.settled = std::min(changed.settled, changedPiece);
+            // With word wrap the last row of the piece before ends where the text behind it no
+            // longer fit: a change near the start of this piece may let more of it in.
+            if (m_wrap && changedPiece > 0 && changedPiece < int(pieces.size())
+                && c0 - pieces[changedPiece].start <= LongRun) {
+                Piece &before = pieces[changedPiece - 1];
+                before.layout.reset();
+                before.endKnown = false;
+                changed.settled = std::min(changed.settled, changedPiece - 1);
+            }
+            // A character typed at a piece's edge, a mark behind its base, keeps them together.
+            keepCharacterWhole(first, changedPiece + 1);
+            keepCharacterWhole(first, changedPiece);
             if (m_anchor.line == first)
                 m_anchor.piece = std::min(m_anchor.piece, int(pieces.size()) - 1);
             recountLine(first);

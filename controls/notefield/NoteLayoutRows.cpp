@@ -126,9 +126,11 @@ TextPos NoteLayout::rowEnd(TextPos pos)
     const Row row = rowOf(pos);
     const QTextLine line = textLine(row, row.piece);
     const int end = fromLayout(row.line, pieceAt(row.line, row.piece), line.textStart() + line.textLength());
-    // The end of a row that goes on in the next one is shown at that one's start.
-    if (!isLastRowOfLine(row) && line.textLength() > 0)
-        return {pos.line, textmoves::previousGrapheme(m_text.line(pos.line), end)};
+    // A row that breaks at a blank ends before that blank, as in Qt's text fields; one that
+    // breaks inside a word ends behind its last character, where typing goes on after it.
+    const QString &text = m_text.line(pos.line);
+    if (!isLastRowOfLine(row) && line.textLength() > 0 && end > 0 && text.at(end - 1).isSpace())
+        return {pos.line, textmoves::previousGrapheme(text, end)};
     return {pos.line, end};
 }
 

@@ -135,14 +135,43 @@ int NoteLayout::verticalMaximum()
     return clampToInt(std::max<qint64>(0, total * m_rowHeight + 2 * Margin - m_viewport.height()));
 }
 
+bool NoteLayout::showsEnd()
+{
+    qint64 covered = -m_anchor.offset;
+    int line = m_anchor.line;
+    int piece = m_anchor.piece;
+    for (;;) {
+        if (m_wrap)
+            layOut(line, piece);
+        covered += qint64(unitRows(line, piece)) * m_rowHeight;
+        if (covered + Margin > m_viewport.height())
+            return false;
+        if (!nextUnit(&line, &piece))
+            return true;
+    }
+}
+
 int NoteLayout::verticalValue()
 {
     prepareView();
+    // The rows above the view may be estimates: a view that shows the end of the text stands at
+    // the bar's end all the same.
+    const int maximum = verticalMaximum();
+    if (maximum > 0 && showsEnd())
+        return maximum;
     return clampToInt(Margin + unitRow(m_anchor.line, m_anchor.piece) * m_rowHeight + m_anchor.offset);
 }
 
 void NoteLayout::setVerticalValue(int value)
 {
+    // The bar's end shows the end of the text, however far the estimates are off.
+    const int maximum = verticalMaximum();
+    if (maximum > 0 && value >= maximum) {
+        const int last = m_text.lineCount() - 1;
+        m_anchor = {last, unitCount(last) - 1, INT_MAX / 4};
+        normalizeAnchor();
+        return;
+    }
     const int current = verticalValue();
     // Near moves walk from the anchor, so that they are exact; far ones go by the estimates.
     if (std::abs(value - current) <= 2 * m_viewport.height()) {

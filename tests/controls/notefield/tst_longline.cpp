@@ -2,15 +2,20 @@
 // typing beside the piece boundaries, copying, undo and the field's rich-text export.
 #include "RichEdit.h"
 #include "RtfText.h"
+#include "TextMoves.h"
+#include "TextPosSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTextLayout>
 
 using platform::NoteLayout;
 using platform::RichEdit;
+using platform::TextPos;
+namespace textmoves = platform::textmoves;
 
 namespace {
 
@@ -43,7 +48,12 @@ private slots:
     void copiesAsOneLine();
     void exportKeepsOneParagraph();
     void unwrappedPiecesShareARow();
-    void wrappedPiecesStartRowsOfTheirOwn();
+    void wrappedRowsRunOverPieces_data();
+    void wrappedRowsRunOverPieces();
+    void piecesNeverCutACharacter_data();
+    void piecesNeverCutACharacter();
+    void scrollBarEndShowsTheEnd_data();
+    void scrollBarEndShowsTheEnd();
 };
 
 void TestLongLine::staysOneLine()
@@ -245,44 +255,162 @@ void TestLongLine::unwrappedPiecesShareARow()
     QCOMPARE(field.lines(), fieldLines());
 }
 
-void TestLongLine::wrappedPiecesStartRowsOfTheirOwn()
+namespace {
+
+// The rows of a line laid out whole, as the field's rows must be: [start, end) each.
+std::vector<std::pair<int, int>> rowsAsOneLayout(const RichEdit &field, const QString &line)
 {
+    QTextLayout layout(line, field.font());
+    QTextOption option;
+    option.setTextDirection(Qt::LeftToRight);
+    option.setAlignment(Qt::AlignLeft);
+    const bool longRun = !line.contains(QLatin1Char(' '));
+    option.setWrapMode(longRun ? QTextOption::WrapAnywhere : QTextOption::WrapAtWordBoundaryOrAnywhere);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    std::vector<std::pair<int, int>> rows;
+    for (QTextLine row = layout.createLine(); row.isValid(); row = layout.createLine()) {
+        row.setLineWidth(field.viewport()->width() - 2 * NoteLayout::Margin);
+        rows.emplace_back(row.textStart(), row.textStart() + row.textLength());
+    }
+    layout.endLayout();
+    return rows;
+}
+
+// Where the field starts the row of each position of line 1 is where the line laid out whole
+// starts it: no row ends early at a piece's end.
+void expectRowsAsOneLayout(RichEdit &field)
+{
+    const QString line = field.text().line(1);
+    const auto rows = rowsAsOneLayout(field, line);
+    for (const auto &[start, end] : rows) {
+        QCOMPARE(field.layout().rowStart({1, start}), (TextPos{1, start}));
+        QCOMPARE(field.layout().rowStart({1, end - 1}), (TextPos{1, start}));
+    }
+    QCOMPARE(field.displayLineCount(), int(rows.size()) + 2);
+}
+
+QString lettersWith(const QString &at10000)
+{
+    QString line = longLine().left(9999) + at10000;
+    return line + longLine().left(25000 - int(line.size()));
+}
+
+} // namespace
+
+void TestLongLine::wrappedRowsRunOverPieces_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::newRow("letters without a blank") << longLine();
+    QString words;
+    while (words.size() < 25000)
+        words += QStringLiteral("Wort%1 ").arg(words.size() % 97);
+    QTest::newRow("words") << words;
+    // A character of two code units, and a letter with its mark, where a piece would end.
+    QTest::newRow("a surrogate pair at a piece's end") << lettersWith(QStringLiteral("\U0001F600"));
+    QTest::newRow("a mark at a piece's end") << lettersWith(QStringLiteral("e\u0301\u0301"));
+}
+
+void TestLongLine::wrappedRowsRunOverPieces()
+{
+    QFETCH(QString, line);
     RichEdit field;
     field.setWordWrap(true);
-    // A width that does not change with the scroll bar's coming and going.
     field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field.resize(400, 300);
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
-    field.setLines(fieldLines());
-    const auto caretRow = [&] { return field.cursorRect().top() + field.verticalScrollBar()->value(); };
-    const auto rowOf = [&](int column) {
-        field.setSelection(inLongLine(column), 0);
-        return caretRow();
-    };
-    // The second piece starts a row, like a wrap: the end of the first piece is in the row above.
-    const int row = rowOf(10000);
-    QVERIFY(rowOf(9999) < row);
-    QCOMPARE(rowOf(10001), row);
-    // Home and End go to the ends of that row; Up and Down step over the boundary as over any row.
-    field.setSelection(inLongLine(10001), 0);
-    QTest::keyClick(&field, Qt::Key_Home);
-    QCOMPARE(field.caretPosition(), inLongLine(10000));
-    QTest::keyClick(&field, Qt::Key_End);
-    QVERIFY(field.caretPosition() > inLongLine(10001));
-    QCOMPARE(caretRow(), row);
-    QTest::keyClick(&field, Qt::Key_Up);
-    QCOMPARE(caretRow(), row - field.layout().rowHeight());
-    QVERIFY(field.caretPosition() < inLongLine(10000));
-    QTest::keyClick(&field, Qt::Key_Down);
-    QCOMPARE(caretRow(), row);
-    QTest::keyClick(&field, Qt::Key_Down);
-    QCOMPARE(caretRow(), row + field.layout().rowHeight());
-    // Typing at the end of the first piece keeps the line whole.
-    field.setSelection(inLongLine(10000), 0);
+    field.setLines({QStringLiteral("vorher"), line, QStringLiteral("nachher")});
+    expectRowsAsOneLayout(field);
+    // After edits at a piece's end: typing there, a mark typed behind the last letter of a
+    // piece, and a removal over the end.
+    const int end = NoteLayout::pieceRanges(line).front().second;
+    field.setSelection(inLongLine(end), 0);
     QTest::keyClicks(&field, QStringLiteral("XY"));
-    QCOMPARE(field.lines().at(1), longLine().left(10000) + QStringLiteral("XY") + longLine().mid(10000));
-    QCOMPARE(field.lines(), (QStringList{QStringLiteral("vorher"), field.lines().at(1), QStringLiteral("nachher")}));
+    expectRowsAsOneLayout(field);
+    field.replaceText(inLongLine(end + 2), 0, QStringLiteral("\u0301"));
+    QCOMPARE(field.text().line(1).mid(end, 4), QStringLiteral("XY\u0301") + line.at(end));
+    expectRowsAsOneLayout(field);
+    field.setSelection(inLongLine(end - 50), 100);
+    QTest::keyClick(&field, Qt::Key_Delete);
+    expectRowsAsOneLayout(field);
+    // No key puts the caret inside a character.
+    for (int column : {end - 1, end, end + 1}) {
+        field.setSelection(inLongLine(column), 0);
+        for (Qt::Key key : {Qt::Key_Home, Qt::Key_End, Qt::Key_Up, Qt::Key_Down}) {
+            QTest::keyClick(&field, key);
+            const TextPos at = field.caret();
+            const QString &text = field.text().line(at.line);
+            QCOMPARE(textmoves::graphemeStart(text, at.column), at.column);
+        }
+    }
+}
+
+void TestLongLine::piecesNeverCutACharacter_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<int>("inside");
+    QTest::newRow("a surrogate pair") << lettersWith(QStringLiteral("\U0001F600")) << 10000;
+    QTest::newRow("a letter and its marks") << lettersWith(QStringLiteral("e\u0301\u0301")) << 10000;
+    // The cut after a blank near a piece's end falls before a mark on that blank.
+    QTest::newRow("a blank and its mark") << longLine().left(9950) + QStringLiteral(" \u0301") + longLine().left(15000)
+                                          << 9951;
+}
+
+void TestLongLine::piecesNeverCutACharacter()
+{
+    QFETCH(QString, line);
+    QFETCH(int, inside);
+    for (const auto &[start, length] : NoteLayout::pieceRanges(line)) {
+        QVERIFY(start != inside);
+        QCOMPARE(textmoves::graphemeStart(line, start), start);
+    }
+    // Without word wrap a click on the character lands before or behind it.
+    RichEdit field;
+    field.setWordWrap(false);
+    field.resize(400, 300);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines({QStringLiteral("vorher"), line, QStringLiteral("nachher")});
+    field.setSelection(inLongLine(inside - 1), 0);
+    const QPoint at = field.cursorRect().center() + QPoint(3, 0);
+    QTest::mouseClick(field.viewport(), Qt::LeftButton, {}, at);
+    QVERIFY(field.caret() != (TextPos{1, inside}));
+    QCOMPARE(textmoves::graphemeStart(line, field.caret().column), field.caret().column);
+}
+
+void TestLongLine::scrollBarEndShowsTheEnd_data()
+{
+    QTest::addColumn<bool>("wrap");
+    QTest::newRow("word wrap") << true;
+    QTest::newRow("no word wrap") << false;
+}
+
+void TestLongLine::scrollBarEndShowsTheEnd()
+{
+    QFETCH(bool, wrap);
+    // A line of 300,000 letters, whose rows the field can only estimate until it lays them out.
+    QString line;
+    while (line.size() < 300000)
+        line += longLine();
+    RichEdit field;
+    field.setWordWrap(wrap);
+    field.resize(400, 300);
+    field.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    field.setLines({QStringLiteral("vorher"), line, QStringLiteral("nachher")});
+    // With word wrap the rows go down; without, the line goes right.
+    QScrollBar *bar = wrap ? field.verticalScrollBar() : field.horizontalScrollBar();
+    bar->setValue(bar->maximum());
+    QCoreApplication::processEvents();
+    // The end is in the view, at its edge, and the bar stays at its end.
+    const QRect end = wrap ? field.layout().caretRect({2, 7}) : field.layout().caretRect({1, int(line.size())});
+    QVERIFY2(field.viewport()->rect().contains(end), qPrintable(QStringLiteral("the end at %1, %2").arg(end.x()).arg(end.y())));
+    if (wrap)
+        QVERIFY(end.bottom() + field.layout().rowHeight() > field.viewport()->height() - NoteLayout::Margin);
+    else
+        QVERIFY(end.right() + 40 > field.viewport()->width() - NoteLayout::Margin);
+    QCOMPARE(bar->value(), bar->maximum());
 }
 
 QTEST_MAIN(TestLongLine)
