@@ -1,6 +1,7 @@
 // Big notes as a user meets them: the start of QIV to a quiet program with a very long line, a
 // site of 120,000 lines, a field of 1,000,000 lines and an empty site; the Load of the
-// 1,000,000 lines; keystrokes in the long line and in a field of 5,000 lines. The start of the
+// 1,000,000 lines and select all, Delete and Undo of them; keystrokes in the long line and in a
+// field of 5,000 lines. The start of the
 // built program beside a bare Qt window is timed by bench_startup.sh.
 #include "Form1.h"
 #include "AnsiTextFile.h"
@@ -92,6 +93,17 @@ std::vector<double> keystrokes(platform::RichEdit *field, int position, int coun
     return ms;
 }
 
+// One key in the field, from its press until its repaint is done.
+double timedKey(platform::RichEdit *field, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+{
+    QElapsedTimer t;
+    t.start();
+    QTest::keyClick(field, key, modifiers);
+    field->viewport()->repaint();
+    QCoreApplication::processEvents();
+    return t.nsecsElapsed() / 1e6;
+}
+
 void ratio(const char *what, double a, double b)
 {
     std::printf("%-44s %.2f\n", what, a / b);
@@ -122,7 +134,7 @@ int main(int argc, char *argv[])
     writeBenchConfig(folder.path(), {"Big", "Two"});
 
     std::vector<double> tenthLoad, emptyShown, emptyQuiet, bigQuiet, bigShown, longShown, longQuiet, millionQuiet,
-        millionLoad, keyLong, keyLongMiddle, keyLongUnwrapped, keyField;
+        millionLoad, millionSelectAll, millionDelete, millionUndo, keyLong, keyLongMiddle, keyLongUnwrapped, keyField;
     const QStringList empty = siteWith([](int) { return QStringList(); });
     const QStringList big = siteWith([](int k) { return linesOf(5000, k); });
     const QStringList longSite = siteWith([](int k) { return k == 0 ? QStringList{longLine(1000000)} : QStringList(); });
@@ -161,6 +173,13 @@ int main(int argc, char *argv[])
             t.start();
             s.form->Load(s.form.get());
             millionLoad.push_back(t.nsecsElapsed() / 1e6);
+            // Select all, Delete and Undo of the whole field.
+            platform::RichEdit *field = s.form->Rich(1);
+            field->setFocus();
+            QTest::qWait(50);
+            millionSelectAll.push_back(timedKey(field, Qt::Key_A, Qt::ControlModifier));
+            millionDelete.push_back(timedKey(field, Qt::Key_Delete));
+            millionUndo.push_back(timedKey(field, Qt::Key_Z, Qt::ControlModifier));
         }
         if (runs_case("million")) {
             Started s = startQiv(folder, tenth);
@@ -179,6 +198,9 @@ int main(int argc, char *argv[])
     report("1,000,000 lines in one field: quiet", millionQuiet);
     report("1,000,000 lines in one field: Load", millionLoad);
     report("100,000 lines in one field: Load", tenthLoad);
+    report("1,000,000 lines in one field: select all", millionSelectAll);
+    report("1,000,000 lines in one field: Delete", millionDelete);
+    report("1,000,000 lines in one field: Undo", millionUndo);
     report("keystroke in a 5,000-line field", keyField);
     report("keystroke at the start of the long line", keyLong);
     report("keystroke in the middle of the long line", keyLongMiddle);

@@ -19,12 +19,14 @@ void NoteHistory::record(const TextEdit &edit, const TextSelection &before, cons
         m_group.after = after;
         return;
     }
-    const bool typing = kind == Kind::Typing && !edit.inserted.contains(QLatin1Char('\n'));
-    if (typing && m_mergeOpen && !m_undo.empty() && edit.removed.isEmpty()) {
+    const bool typing = kind == Kind::Typing && edit.inserted.size() == 1;
+    const bool removesNothing = edit.removed.size() == 1 && edit.removed.constFirst().isEmpty();
+    if (typing && m_mergeOpen && !m_undo.empty() && removesNothing) {
         Step &last = m_undo.back();
         TextEdit &previous = last.edits.back();
-        if (last.edits.size() == 1 && NoteText::endOf(previous.at, previous.inserted) == edit.at) {
-            previous.inserted += edit.inserted;
+        if (last.edits.size() == 1 && previous.inserted.size() == 1
+            && NoteText::endOf(previous.at, previous.inserted) == edit.at) {
+            previous.inserted.first() += edit.inserted.constFirst();
             last.after = after;
             return;
         }
@@ -59,7 +61,7 @@ bool NoteHistory::undo(NoteText &text, TextSelection *selection)
     Step step = std::move(m_undo.back());
     m_undo.pop_back();
     for (auto edit = step.edits.rbegin(); edit != step.edits.rend(); ++edit)
-        text.replace(edit->at, NoteText::endOf(edit->at, edit->inserted), edit->removed);
+        text.replaceLines(edit->at, NoteText::endOf(edit->at, edit->inserted), edit->removed);
     *selection = step.before;
     m_redo.push_back(std::move(step));
     return true;
@@ -73,7 +75,7 @@ bool NoteHistory::redo(NoteText &text, TextSelection *selection)
     Step step = std::move(m_redo.back());
     m_redo.pop_back();
     for (const TextEdit &edit : step.edits)
-        text.replace(edit.at, NoteText::endOf(edit.at, edit.removed), edit.inserted);
+        text.replaceLines(edit.at, NoteText::endOf(edit.at, edit.removed), edit.inserted);
     *selection = step.after;
     m_undo.push_back(std::move(step));
     return true;

@@ -14,11 +14,12 @@ struct TextSelection {
     friend bool operator==(const TextSelection &a, const TextSelection &b) { return a.anchor == b.anchor && a.caret == b.caret; }
 };
 
-// One replace: at `at`, `removed` was taken out and `inserted` put in.
+// One replace: at `at`, `removed` was taken out and `inserted` put in, each kept as its lines (at
+// least one), so that undoing the removal of a million lines puts the same lines back.
 struct TextEdit {
     TextPos at;
-    QString removed;
-    QString inserted;
+    QStringList removed;
+    QStringList inserted;
 };
 
 class NoteHistory {

@@ -167,37 +167,68 @@ TextPos NoteText::endOf(TextPos at, const QString &inserted)
     return {at.line + int(inserted.count(QLatin1Char('\n'))), int(inserted.size() - lastBreak - 1)};
 }
 
+TextPos NoteText::endOf(TextPos at, const QStringList &lines)
+{
+    if (lines.size() <= 1)
+        return {at.line, at.column + int(lines.value(0).size())};
+    return {at.line + int(lines.size()) - 1, int(lines.constLast().size())};
+}
+
+qsizetype NoteText::windowsLength(const QStringList &lines)
+{
+    qsizetype length = 2 * std::max<qsizetype>(0, lines.size() - 1);
+    for (const QString &line : lines)
+        length += line.size();
+    return length;
+}
+
 QString NoteText::replace(TextPos from, TextPos to, const QString &inserted)
 {
+    return replaceLines(from, to, withPlainBreaks(inserted).split(QLatin1Char('\n'))).join(QLatin1Char('\n'));
+}
+
+QStringList NoteText::replaceLines(TextPos from, TextPos to, QStringList parts)
+{
+    if (parts.isEmpty())
+        parts.append(QString());
     from = clamped(from);
     to = clamped(to);
     if (to < from)
         std::swap(from, to);
-    const QString removed = text(from, to);
-    const QString plain = withPlainBreaks(inserted);
-    const qsizetype breaks = plain.count(QLatin1Char('\n'));
-    if (breaks == 0 && from.line == to.line) {
-        m_lines[from.line].replace(from.column, to.column - from.column, plain);
+    QStringList removed;
+    if (from.line == to.line) {
+        removed.append(m_lines.at(from.line).mid(from.column, to.column - from.column));
     } else {
-        const QStringList parts = plain.split(QLatin1Char('\n'));
+        removed.reserve(to.line - from.line + 1);
+        removed.append(m_lines.at(from.line).mid(from.column));
+        // The lines in between go whole, as they are.
+        for (int i = from.line + 1; i < to.line; ++i)
+            removed.append(std::move(m_lines[i]));
+        removed.append(m_lines.at(to.line).left(to.column));
+    }
+    const TextPos insertedEnd = endOf(from, parts);
+    const qsizetype insertedLength = windowsLength(parts);
+    const int newCount = int(parts.size());
+    if (newCount == 1 && from.line == to.line) {
+        m_lines[from.line].replace(from.column, to.column - from.column, parts.constFirst());
+    } else {
         const QString head = m_lines.at(from.line).left(from.column);
         const QString tail = m_lines.at(to.line).mid(to.column);
         const int oldCount = to.line - from.line + 1;
-        const int newCount = int(parts.size());
         // One move of the lines behind, however many lines come or go.
         if (newCount > oldCount)
             m_lines.insert(from.line + 1, newCount - oldCount, QString());
         else if (newCount < oldCount)
             m_lines.remove(from.line + 1, oldCount - newCount);
         for (int i = 0; i < newCount; ++i)
-            m_lines[from.line + i] = parts.at(i);
+            m_lines[from.line + i] = std::move(parts[i]);
         m_lines[from.line].prepend(head);
         m_lines[from.line + newCount - 1].append(tail);
     }
-    m_length += windowsLength(plain) - windowsLength(removed);
+    m_length += insertedLength - windowsLength(removed);
     m_validStarts = std::min(m_validStarts, from.line);
-    changed({from.line, to.line - from.line + 1, int(breaks) + 1, from.column, to.column,
-             NoteText::endOf(from, plain).column, &removed, nullptr});
+    // The listener has the removed lines for its time only; they are joined only if it asks.
+    changed({from.line, to.line - from.line + 1, newCount, from.column, to.column, insertedEnd.column, nullptr, &removed});
     return removed;
 }
 

@@ -68,14 +68,19 @@ public:
 
     // Replaces the text between the two positions; returns what was removed.
     QString replace(TextPos from, TextPos to, const QString &text);
+    // The same with the texts as their lines (at least one, none holding a break): a million
+    // lines removed or put back are moved as they are, never joined or split.
+    QStringList replaceLines(TextPos from, TextPos to, QStringList lines);
 
     // Told of every change, after it is made.
     void setChangeListener(std::function<void(const TextChange &)> listener) { m_listener = std::move(listener); }
 
     // Where a text inserted at a position ends.
     static TextPos endOf(TextPos at, const QString &inserted);
-    // Windows length of a text with "\n" breaks.
+    static TextPos endOf(TextPos at, const QStringList &lines);
+    // Windows length of a text with "\n" breaks, and of a text as its lines.
     static qsizetype windowsLength(const QString &text) { return text.size() + text.count(QLatin1Char('\n')); }
+    static qsizetype windowsLength(const QStringList &lines);
     // The text with every CR LF, CR, U+2028 and U+2029 turned into "\n".
     static QString withPlainBreaks(QString text);
 

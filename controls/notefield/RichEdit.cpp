@@ -29,7 +29,8 @@ QColor RichEdit::textColor() const { return m_textColor.isValid() ? m_textColor 
 void RichEdit::setLines(const QStringList &lines)
 {
     commitPreedit();
-    m_text.setLines(lines);
+    QList<AnsiStandIn> replaced;
+    m_text.setLines(fittedLines(lines, &replaced));
     m_layout.reset();
     forgetPress();
     m_history.clear();
@@ -39,6 +40,7 @@ void RichEdit::setLines(const QStringList &lines)
     announceCaret();
     announceChange();
     refresh();
+    announceReplaced(replaced, Input::Program);
 }
 
 QString RichEdit::firstLine() const { return m_text.line(0); }
@@ -86,8 +88,9 @@ void RichEdit::appendLines(const QStringList &more)
     if (more.isEmpty())
         return;
     commitPreedit();
+    QList<AnsiStandIn> replaced;
     NoteText added;
-    added.setLines(more);
+    added.setLines(fittedLines(more, &replaced));
     QString text = added.text();
     const TextPos end = m_text.end();
     // Behind the last line: a text that does not end with a break gets one first.
@@ -100,6 +103,7 @@ void RichEdit::appendLines(const QStringList &more)
     m_caret = kept.caret;
     endEditGroup();
     refresh();
+    announceReplaced(replaced, Input::Program);
 }
 
 int RichEdit::selStart() const { return int(m_text.position(selectionStart())); }
@@ -133,9 +137,10 @@ void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHisto
     if (from == to && text.isEmpty())
         return;
     const TextSelection before{m_anchor, m_caret};
-    const QString removed = m_text.replace(from, to, text);
-    m_anchor = m_caret = NoteText::endOf(from, text);
-    m_history.record({from, removed, text}, before, {m_anchor, m_caret}, kind);
+    const QStringList lines = text.split(QLatin1Char('\n'));
+    const QStringList removed = m_text.replaceLines(from, to, lines);
+    m_anchor = m_caret = NoteText::endOf(from, lines);
+    m_history.record({from, removed, lines}, before, {m_anchor, m_caret}, kind);
     m_desiredX = -1;
     // Inside an edit group the caret is told where the group leaves it.
     if (m_groupDepth == 0)
@@ -152,9 +157,11 @@ void RichEdit::announceChange()
     emit changed(this);
 }
 
-void RichEdit::replaceText(int start, int length, const QString &text)
+void RichEdit::replaceText(int start, int length, const QString &given)
 {
     commitPreedit();
+    QList<AnsiStandIn> replaced;
+    const QString text = fitted(given, &replaced);
     const TextPos from = m_text.posAt(start);
     const TextPos to = m_text.posAt(qsizetype(start) + length);
     // The caret and the selection keep their places in the text around the replaced range.
@@ -178,6 +185,7 @@ void RichEdit::replaceText(int start, int length, const QString &text)
     m_caret = caret;
     endEditGroup();
     refresh();
+    announceReplaced(replaced, Input::Program);
 }
 
 void RichEdit::beginEditGroup()
@@ -201,11 +209,14 @@ void RichEdit::endEditGroup()
     }
 }
 
-void RichEdit::insertText(const QString &text)
+void RichEdit::insertText(const QString &given)
 {
     commitPreedit();
+    QList<AnsiStandIn> replaced;
+    const QString text = fitted(given, &replaced);
     edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Other);
     ensureCaretVisible();
+    announceReplaced(replaced, Input::Program);
 }
 
 void RichEdit::removeSelection()
@@ -251,6 +262,8 @@ void RichEdit::selectAll()
     m_anchor = {};
     m_caret = m_text.end();
     m_history.breakMerge();
+    // Up and Down start again from the caret's new place.
+    m_desiredX = -1;
     announceCaret();
     copyToSelectionClipboard();
     viewport()->update();

@@ -7,6 +7,7 @@
 // The text is a plain list of lines (NoteText), changed only through one replace; the layout
 // (NoteLayout) answers every question about places. A hidden field lays nothing out.
 
+#include "AnsiStandIns.h"
 #include "NoteHistory.h"
 #include "NoteLayout.h"
 #include "NoteText.h"
@@ -70,10 +71,22 @@ public:
     void insertText(const QString &text);
     void removeSelection();
 
+    // Where text put into the field came from, for those told of characters replaced in it.
+    enum class Input { Typed, Pasted, Program };
+    Q_ENUM(Input)
+    // The field holds only what the ANSI code page holds: whatever comes in (typed, committed,
+    // pasted, dropped or put in by the program) is made to fit it first, and each input that had
+    // characters replaced is announced once.
+    void setAnsiOnly(bool only) { m_ansiOnly = only; }
+    bool ansiOnly() const { return m_ansiOnly; }
+
     int maxLength() const { return m_maxLength; }
     void setMaxLength(int length) { m_maxLength = length; }
     bool wantReturns() const { return m_wantReturns; }
     void setWantReturns(bool want) { m_wantReturns = want; }
+    // Without tabs the Tab key types nothing and goes on to the field's parents.
+    bool wantTabs() const { return m_wantTabs; }
+    void setWantTabs(bool want) { m_wantTabs = want; }
     void setWordWrap(bool wrap);
     bool wordWrap() const { return m_layout.wordWrap(); }
 
@@ -133,6 +146,9 @@ public slots:
 signals:
     // The change event: every change of the text, typed or programmatic.
     void changed(platform::RichEdit *sender);
+    // Characters that the code page cannot hold were replaced in one input (each named once).
+    void charactersReplaced(platform::RichEdit *sender, const QList<platform::AnsiStandIn> &replaced,
+                            platform::RichEdit::Input input);
     // A double click, after the field has selected the word under the pointer.
     void doubleClicked(platform::RichEdit *sender);
 
@@ -174,8 +190,16 @@ private:
     void commitPreedit();
     // Types text at the caret within the maximum length; false (with a beep) when it does not fit.
     bool typeText(const QString &text);
-    // Text for a paste: breaks made plain, the first line only without Return, cut to what fits.
-    QString pasteable(const QString &text) const;
+    // Text for a paste: breaks made plain, the first line only without Return, characters made
+    // to fit the code page (what was replaced into *replaced), cut to what fits.
+    QString pasteable(const QString &text, QList<AnsiStandIn> *replaced = nullptr) const;
+    // Pastes, drops and the middle button put their text in through this: the input made
+    // pasteable, in place of the selection, and the replaced characters announced.
+    void insertInput(const QString &text, Input input);
+    // Text that comes in fitted to the code page, and the announcement of what was replaced.
+    QString fitted(const QString &text, QList<AnsiStandIn> *replaced) const;
+    QStringList fittedLines(QStringList lines, QList<AnsiStandIn> *replaced) const;
+    void announceReplaced(const QList<AnsiStandIn> &replaced, Input input);
     qsizetype room() const;
     void moveCaret(TextPos pos, bool extend);
     bool handleMoveKey(QKeyEvent *event);
@@ -212,6 +236,8 @@ private:
     TextPos m_caret;
     int m_maxLength = 0;
     bool m_wantReturns = true;
+    bool m_wantTabs = true;
+    bool m_ansiOnly = false;
     QColor m_textColor;
     // The x that Up and Down keep over consecutive moves; -1 when none.
     int m_desiredX = -1;

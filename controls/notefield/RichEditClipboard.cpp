@@ -1,32 +1,123 @@
-// Cut, copy and paste of the note field: plain text with "\n" between the lines.
+// Cut, copy and paste of the note field: plain text with "\n" between the lines; and what comes
+// in made to fit the field (its breaks, its code page, its maximum length).
 #include "RichEdit.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
+#include <QTextBoundaryFinder>
 
 namespace platform {
 
-QString RichEdit::pasteable(const QString &text) const
+namespace {
+
+// The selection as the X selection holds it: its lines taken as they are (the strings are
+// shared, not copied), joined into a text only when another program asks for it.
+class SelectedLines : public QMimeData {
+public:
+    SelectedLines(QStringList lines, int fromColumn, int toColumn)
+        : m_lines(std::move(lines)), m_from(fromColumn), m_to(toColumn)
+    {
+    }
+
+    QStringList formats() const override { return {QStringLiteral("text/plain")}; }
+    bool hasFormat(const QString &format) const override { return format == QLatin1String("text/plain"); }
+
+protected:
+    QVariant retrieveData(const QString &format, QMetaType) const override
+    {
+        if (format != QLatin1String("text/plain") || m_lines.isEmpty())
+            return {};
+        if (m_lines.size() == 1)
+            return m_lines.constFirst().mid(m_from, m_to - m_from);
+        QString text = m_lines.constFirst().mid(m_from);
+        for (qsizetype i = 1; i + 1 < m_lines.size(); ++i) {
+            text += QLatin1Char('\n');
+            text += m_lines.at(i);
+        }
+        text += QLatin1Char('\n');
+        text += QStringView(m_lines.constLast()).left(m_to);
+        return text;
+    }
+
+private:
+    QStringList m_lines;
+    int m_from;
+    int m_to;
+};
+
+} // namespace
+
+void RichEdit::copyToSelectionClipboard()
+{
+    QClipboard *clipboard = QGuiApplication::clipboard();
+    if (!hasSelection() || !clipboard->supportsSelection())
+        return;
+    const TextPos from = selectionStart();
+    const TextPos to = selectionEnd();
+    const QStringList lines = m_text.allLines().mid(from.line, to.line - from.line + 1);
+    clipboard->setMimeData(new SelectedLines(lines, from.column, to.column), QClipboard::Selection);
+}
+
+QString RichEdit::fitted(const QString &text, QList<AnsiStandIn> *replaced) const
+{
+    if (!m_ansiOnly)
+        return text;
+    AnsiFit fit = fitToAnsi(text);
+    if (replaced)
+        *replaced += fit.replaced;
+    return fit.text;
+}
+
+QStringList RichEdit::fittedLines(QStringList lines, QList<AnsiStandIn> *replaced) const
+{
+    if (m_ansiOnly)
+        *replaced += fitLinesToAnsi(lines);
+    return lines;
+}
+
+void RichEdit::announceReplaced(const QList<AnsiStandIn> &replaced, Input input)
+{
+    if (!replaced.isEmpty())
+        emit charactersReplaced(this, replaced, input);
+}
+
+QString RichEdit::pasteable(const QString &text, QList<AnsiStandIn> *replaced) const
 {
     QString plain = NoteText::withPlainBreaks(text);
     if (!m_wantReturns)
         plain = plain.section(QLatin1Char('\n'), 0, 0);
     if (m_maxLength > 0) {
-        // Cut to what fits, a line break counting two.
+        // Cut to what fits, whole characters only, each counted as the field will hold it (a
+        // line break counting two).
         const qsizetype fits = std::max<qsizetype>(0, room());
+        qsizetype used = 0;
         qsizetype keep = 0;
-        for (qsizetype used = 0; keep < plain.size(); ++keep) {
-            used += plain.at(keep) == QLatin1Char('\n') ? 2 : 1;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, plain);
+        while (keep < plain.size()) {
+            qsizetype next = characters.toNextBoundary();
+            if (next <= keep)
+                next = plain.size();
+            const QString character = plain.mid(keep, next - keep);
+            used += NoteText::windowsLength(m_ansiOnly && !fitsAnsi(character) ? ansiStandIn(character) : character);
             if (used > fits)
                 break;
+            keep = next;
         }
-        // A character of two code units that does not fit whole is left out.
-        if (keep > 0 && keep < plain.size() && plain.at(keep - 1).isHighSurrogate() && plain.at(keep).isLowSurrogate())
-            --keep;
         plain.truncate(keep);
     }
-    return plain;
+    return fitted(plain, replaced);
+}
+
+void RichEdit::insertInput(const QString &text, Input input)
+{
+    QList<AnsiStandIn> replaced;
+    const QString pasted = pasteable(text, &replaced);
+    if (!pasted.isEmpty() || hasSelection()) {
+        edit(selectionStart(), selectionEnd(), pasted, NoteHistory::Kind::Other);
+        ensureCaretVisible();
+    }
+    announceReplaced(replaced, input);
 }
 
 void RichEdit::copy()
@@ -49,10 +140,7 @@ void RichEdit::paste()
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
     if (!data || !data->hasText())
         return;
-    const QString text = pasteable(data->text());
-    if (text.isEmpty() && !hasSelection())
-        return;
-    insertText(text);
+    insertInput(data->text(), Input::Pasted);
 }
 
 } // namespace platform

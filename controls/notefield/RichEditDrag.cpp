@@ -118,7 +118,8 @@ void RichEdit::dropEvent(QDropEvent *event)
     // The way a paste goes in: a field without Return takes the first line, within its length.
     // What does not go in whole stays where it came from: the drop is a copy then.
     const QString dropped = NoteText::withPlainBreaks(event->mimeData()->text());
-    const QString text = pasteable(dropped);
+    QList<AnsiStandIn> replaced;
+    const QString text = pasteable(dropped, &replaced);
     if (text.isEmpty() && !move)
         event->ignore();
     else if (text != dropped && !move)
@@ -127,6 +128,7 @@ void RichEdit::dropEvent(QDropEvent *event)
         insertText(text);
     endEditGroup();
     refresh();
+    announceReplaced(replaced, Input::Pasted);
 }
 
 } // namespace platform

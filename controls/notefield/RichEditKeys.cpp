@@ -58,6 +58,8 @@ constexpr QKeySequence::StandardKey EditKeys[] = {
 
 bool RichEdit::isFieldKey(QKeyEvent *event) const
 {
+    if (!m_wantTabs && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
+        return false;
     if (!typedText(event).isEmpty() || isReturn(event) || isRedo(event))
         return true;
     for (QKeySequence::StandardKey key : MoveKeys) {
@@ -87,14 +89,23 @@ qsizetype RichEdit::room() const
     return m_maxLength - (m_text.length() - selLength());
 }
 
-bool RichEdit::typeText(const QString &text)
+bool RichEdit::typeText(const QString &given)
 {
+    // A line separator typed into a field that takes no line breaks is no more typed than Return.
+    QString text = NoteText::withPlainBreaks(given);
+    if (!m_wantReturns)
+        text = text.section(QLatin1Char('\n'), 0, 0);
+    QList<AnsiStandIn> replaced;
+    text = fitted(text, &replaced);
     if (m_maxLength > 0 && NoteText::windowsLength(text) > room()) {
         QApplication::beep();
         return false;
     }
-    edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Typing);
-    ensureCaretVisible();
+    if (!text.isEmpty()) {
+        edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Typing);
+        ensureCaretVisible();
+    }
+    announceReplaced(replaced, Input::Typed);
     return true;
 }
 
@@ -216,7 +227,8 @@ bool RichEdit::handleEditKey(QKeyEvent *event)
 
 bool RichEdit::focusNextPrevChild(bool)
 {
-    // Tab is typed into the field; it never moves the focus.
+    // Tab is the field's key (typed, or left to the parents without tabs); it never moves the
+    // focus by itself.
     return false;
 }
 
@@ -233,6 +245,10 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
     if (handleEditKey(event) || handleMoveKey(event))
         return;
     const QString text = typedText(event);
+    if (!m_wantTabs && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab)) {
+        event->ignore();
+        return;
+    }
     if (!text.isEmpty()) {
         typeText(text);
         return;

@@ -75,10 +75,9 @@ void RichEdit::mousePressEvent(QMouseEvent *event)
         }
         refresh();
     } else if (event->button() == Qt::MiddleButton && QGuiApplication::clipboard()->supportsSelection()) {
-        const QString text = pasteable(QGuiApplication::clipboard()->text(QClipboard::Selection));
+        const QString text = QGuiApplication::clipboard()->text(QClipboard::Selection);
         moveCaret(m_layout.hitTest(point), false);
-        if (!text.isEmpty())
-            insertText(text);
+        insertInput(text, Input::Pasted);
     }
     event->accept();
 }

@@ -183,11 +183,4 @@ void RichEdit::timerEvent(QTimerEvent *event)
     }
 }
 
-void RichEdit::copyToSelectionClipboard()
-{
-    QClipboard *clipboard = QGuiApplication::clipboard();
-    if (hasSelection() && clipboard->supportsSelection())
-        clipboard->setText(selectedText(), QClipboard::Selection);
-}
-
 } // namespace platform

@@ -133,6 +133,17 @@ void TestNoteFieldModel::replays_data()
         << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
         << QStringLiteral("start=empty wrap=0 max=3") << QStringLiteral("clip:ab%F0%9F%98%80 k:C+V");
+    // Word moves never stop between a mark and its base, also where the base is a blank or a
+    // separator.
+    QTest::newRow("word moves over marked blanks and separators")
+        << QStringLiteral("start=empty wrap=0") << QStringLiteral("t:a%20%CC%81b.%CC%81c k:C+Left*4 k:C+Right*4 k:S+C+Left k:Delete");
+    // A mark typed behind the last letter of a piece, and typing at a piece's end, with wrap.
+    QTest::newRow("a mark typed at a piece's end, with wrap")
+        << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:10000,0 t:%CC%81xy k:Home k:End t:z k:Up k:Down");
+    QTest::newRow("End on a row broken inside a word, then typing")
+        << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:5,0 k:End t:q k:End k:S+Home k:Delete");
+    QTest::newRow("select all forgets the column of Up and Down")
+        << QStringLiteral("start=short200 wrap=0") << QStringLiteral("set:30,0 k:Down k:C+A k:Up t:x");
 }
 
 void TestNoteFieldModel::replays()

@@ -25,7 +25,7 @@ struct Editor {
         const QString removed = text.replace(from, to, inserted);
         const TextPos end = NoteText::endOf(from, inserted);
         selection = {end, end};
-        history.record({from, removed, inserted}, before, selection, kind);
+        history.record({from, removed.split(QLatin1Char('\n')), inserted.split(QLatin1Char('\n'))}, before, selection, kind);
     }
     void moveTo(TextPos pos)
     {
@@ -44,6 +44,7 @@ private slots:
     void undoAndRedoGiveTheSelection();
     void groupIsOneStep();
     void newEditEmptiesRedo();
+    void removedLinesComeBackAsTheyWere();
 };
 
 void TestNoteHistory::steps_data()
@@ -110,9 +111,10 @@ void TestNoteHistory::groupIsOneStep()
     e.text.setText(QStringLiteral("a\n\nb"));
     e.history.beginGroup(e.selection);
     e.text.replace({2, 0}, {2, 0}, QStringLiteral("1.1.\n"));
-    e.history.record({{2, 0}, QString(), QStringLiteral("1.1.\n")}, e.selection, e.selection, NoteHistory::Kind::Other);
+    e.history.record({{2, 0}, {QString()}, {QStringLiteral("1.1."), QString()}}, e.selection, e.selection,
+                     NoteHistory::Kind::Other);
     e.text.replace({0, 1}, {1, 0}, QString());
-    e.history.record({{0, 1}, QStringLiteral("\n"), QString()}, e.selection, e.selection, NoteHistory::Kind::Other);
+    e.history.record({{0, 1}, {QString(), QString()}, {QString()}}, e.selection, e.selection, NoteHistory::Kind::Other);
     e.history.endGroup(e.selection);
     QCOMPARE(e.text.text(), QStringLiteral("a\n1.1.\nb"));
     QVERIFY(e.history.undo(e.text, &e.selection));
@@ -133,6 +135,28 @@ void TestNoteHistory::newEditEmptiesRedo()
     // Typing right after an undo starts a step of its own.
     QVERIFY(e.history.undo(e.text, &e.selection));
     QCOMPARE(e.text.text(), QString());
+}
+
+void TestNoteHistory::removedLinesComeBackAsTheyWere()
+{
+    // Lines removed whole are kept as the same lines, not joined into one text and split
+    // again: undo puts the very same strings back, and redo takes them again.
+    QStringList lines;
+    for (int i = 0; i < 1000; ++i)
+        lines << QStringLiteral("Zeile %1").arg(i);
+    Editor e;
+    e.text.setLines(lines);
+    const TextSelection all{{0, 0}, {999, 9}};
+    e.history.record({{0, 3}, e.text.replaceLines({0, 3}, {999, 9}, {QString()}), {QString()}}, all, {{0, 3}, {0, 3}},
+                     NoteHistory::Kind::Other);
+    QCOMPARE(e.text.text(), QStringLiteral("Zei"));
+    QVERIFY(e.history.undo(e.text, &e.selection));
+    QCOMPARE(e.text.allLines(), lines);
+    for (int i = 1; i < 999; ++i)
+        QVERIFY(e.text.line(i).isSharedWith(lines.at(i)));
+    QCOMPARE(e.selection, all);
+    QVERIFY(e.history.redo(e.text, &e.selection));
+    QCOMPARE(e.text.text(), QStringLiteral("Zei"));
 }
 
 QTEST_APPLESS_MAIN(TestNoteHistory)

@@ -11,6 +11,9 @@ const QString fieldExtras = QStringLiteral("\u0301\u00A0()[]\U0001F600");
 // Text that runs right to left, and the mark that turns a run round.
 const QString rightToLeft = QStringLiteral("\u05D0\u05D1\u05E9 \u05DC\u0627\u0644\u0639\u200F");
 const QString altGrCharacters = QStringLiteral("€@{}\\~|µ²³");
+// Pasted into the window's fields, which keep only what the site file holds: each becomes its
+// stand-in there.
+const QString outsideCodePage = QStringLiteral("őŰšłě\u2212\u2011\u200Bשלום Привет中e\u0301\U0001F600");
 
 } // namespace
 
@@ -94,6 +97,12 @@ QString ActionGenerator::clipboardText()
     }
     if (m_random.percent(5))
         text += QString(m_random.between(9990, 10010), QLatin1Char('x'));
+    if (!m_setup.window.isEmpty() && m_random.percent(30)) {
+        const int at = m_random.below(int(outsideCodePage.size()));
+        const bool pair = outsideCodePage.at(at).isSurrogate();
+        const int first = pair && outsideCodePage.at(at).isLowSurrogate() ? at - 1 : at;
+        text.insert(m_random.below(int(text.size()) + 1), outsideCodePage.mid(first, m_random.between(pair ? 2 : 1, 6)));
+    }
     // A paste of nothing is no paste.
     return text.isEmpty() ? QStringLiteral("x") : text;
 }

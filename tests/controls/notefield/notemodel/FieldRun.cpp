@@ -60,6 +60,7 @@ void FieldRun::begin(const ModelText &loaded)
     m_model.load(loaded);
     m_model.maxLength = m_setup.maxLength;
     m_model.wantReturns = m_setup.wantReturns;
+    m_model.ansiOnly = m_field->ansiOnly();
     // A short double-click time: a double click that follows another at the same place waits
     // that long, so that it is not taken for the third click of a triple click.
     QApplication::setDoubleClickInterval(40);
@@ -124,6 +125,12 @@ QString FieldRun::apply(const Action &action)
 QString FieldRun::typeText(const QString &text, Qt::KeyboardModifiers mods)
 {
     for (const QString &unit : unitsOf(text)) {
+        // A heading takes no tabs: the window takes the key.
+        if (unit == QLatin1String("\t") && m_window && m_window->takesKey(Qt::Key_Tab, mods, m_model)) {
+            if (const QString problem = applyWindowKey(Qt::Key_Tab, mods); !problem.isEmpty())
+                return QStringLiteral("typing U+0009: ") + problem;
+            continue;
+        }
         const ModelText before = m_model.text;
         m_changes = 0;
         typeUnit(m_field, unit, mods);

@@ -1,4 +1,7 @@
 #include "NoteModel.h"
+#include "AnsiStandIns.h"
+
+#include <QTextBoundaryFinder>
 
 namespace notemodel {
 
@@ -43,13 +46,24 @@ void NoteModel::idle()
         m_merge = Merge::Maybe;
 }
 
-bool NoteModel::type(const QString &typed)
+QString NoteModel::incoming(const QString &text) const
 {
-    if (maxLength > 0 && windowsLength(typed) > room()) {
+    QString plain = withPlainBreaks(text);
+    if (!wantReturns)
+        plain = plain.section(QLatin1Char('\n'), 0, 0);
+    return plain;
+}
+
+QString NoteModel::fitted(const QString &text) const { return ansiOnly ? platform::fitToAnsi(text).text : text; }
+
+bool NoteModel::type(const QString &given)
+{
+    const QString typed = fitted(incoming(given));
+    if (typed.isEmpty() || (maxLength > 0 && windowsLength(typed) > room())) {
         idle();
         return false;
     }
-    edit(sel.start(), sel.end(), typed, true);
+    edit(sel.start(), sel.end(), typed, !typed.contains(QLatin1Char('\n')));
     return true;
 }
 
@@ -114,25 +128,26 @@ void NoteModel::cut()
 
 QString NoteModel::pasteable(const QString &text) const
 {
-    QString pasted = withPlainBreaks(text);
-    if (!wantReturns)
-        pasted = pasted.section(QLatin1Char('\n'), 0, 0);
+    QString pasted = incoming(text);
     if (maxLength > 0) {
-        // Cut to what fits, a break counting two; a character of two code units stays whole.
+        // Cut to what fits, whole characters only, each counted as the field keeps it (a break
+        // counting two).
+        const int fits = room();
         int used = 0;
         int keep = 0;
+        QTextBoundaryFinder characters(QTextBoundaryFinder::Grapheme, pasted);
         while (keep < pasted.size()) {
-            const bool pair = pasted.at(keep).isHighSurrogate() && keep + 1 < pasted.size()
-                && pasted.at(keep + 1).isLowSurrogate();
-            const int cost = pasted.at(keep) == QLatin1Char('\n') ? 2 : pair ? 2 : 1;
-            if (used + cost > room())
+            int next = int(characters.toNextBoundary());
+            if (next <= keep)
+                next = int(pasted.size());
+            used += windowsLength(fitted(pasted.mid(keep, next - keep)));
+            if (used > fits)
                 break;
-            used += cost;
-            keep += pair ? 2 : 1;
+            keep = next;
         }
         pasted.truncate(keep);
     }
-    return pasted;
+    return fitted(pasted);
 }
 
 void NoteModel::paste()

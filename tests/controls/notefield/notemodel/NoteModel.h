@@ -26,9 +26,16 @@ public:
     QString clipboard;
     int maxLength = 0;
     bool wantReturns = true;
+    // The field keeps only what the site file's code page holds: what comes in is fitted first.
+    bool ansiOnly = false;
 
     // A fresh text: caret at the start, no history.
     void load(const ModelText &loaded);
+
+    // What the field makes of a text that comes in: breaks plain, the first line only without
+    // Return; and its characters fitted to the code page where the field keeps only those.
+    QString incoming(const QString &text) const;
+    QString fitted(const QString &text) const;
 
     // Typing one character (or a surrogate pair): false when it does not fit.
     bool type(const QString &typed);
@@ -42,7 +49,7 @@ public:
     void paste();
     void selectAll();
     // What a paste or a drop puts in: breaks made plain, the first line only without Return,
-    // cut to the room left once the selection is gone.
+    // cut to the room left once the selection is gone, characters as the field keeps them.
     QString pasteable(const QString &text) const;
     // The selection dragged within the field to a position: moved there as one undo step, or
     // nothing where it lands on itself.
