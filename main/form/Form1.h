@@ -11,6 +11,7 @@
 #include "Picture.h"
 #include "TrayIcon.h"
 
+#include <QSet>
 #include <QWidget>
 
 class QAction;
@@ -26,6 +27,7 @@ class QTimer;
 class TUxColorButton;
 
 namespace platform {
+struct AnsiStandIn;
 class FolderLock;
 class MonthGrid;
 class RichEdit;
@@ -73,6 +75,8 @@ public:
     // --- messages and log
     void Msg(const QString &text);
     void Log(const QString &text);
+    // A field replaced characters that the site file cannot keep: the user is told which.
+    void FieldCharactersReplaced(const QList<platform::AnsiStandIn> &replaced, bool typed);
     void ViewErrorButtonClick();
     QStringList logLines() const;
     // Puts the lines written while the log was hidden into it.
@@ -350,4 +354,6 @@ private:
     bool m_movingCalendar = false;
     ControlIndex m_controls {this};
     PendingLog m_pendingLog;
+    // The characters replaced in typing that a box has told of already.
+    QSet<QString> m_toldStandIns;
 };

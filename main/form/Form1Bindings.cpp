@@ -32,6 +32,10 @@ void TForm1::bindEvents()
         fields << field;
     for (platform::RichEdit *field : fields) {
         connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
+        connect(field, &platform::RichEdit::charactersReplaced, this,
+                [this](platform::RichEdit *, const QList<platform::AnsiStandIn> &replaced, platform::RichEdit::Input input) {
+                    FieldCharactersReplaced(replaced, input == platform::RichEdit::Input::Typed);
+                });
         connect(field, &platform::RichEdit::doubleClicked, this, &TForm1::Memo1DblClick);
         // The headings are part of the fields' names.
         if (field->objectName().startsWith(QLatin1String("de")))

@@ -121,6 +121,8 @@ void TForm1::buildDesign()
         field->setGeometry(f.rect);
         field->setMaxLength(f.maxLength);
         field->setWantReturns(false);
+        field->setWantTabs(false);
+        field->setAnsiOnly(true);
         field->setWordWrap(false);
         field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
         field->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -132,6 +134,7 @@ void TForm1::buildDesign()
         auto *field = new platform::RichEdit(pages[f.page]);
         field->setObjectName(QStringLiteral("Rich%1").arg(f.number));
         field->setGeometry(f.rect);
+        field->setAnsiOnly(true);
         field->setFont(pixelFont(st.FieldFontName, 17));
         editColours(field);
     }

@@ -33,6 +33,10 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     const bool ctrl = mods & Qt::ControlModifier;
     const bool alt = mods & Qt::AltModifier;
     const bool isReturn = code == Qt::Key_Return || code == Qt::Key_Enter;
+    // A heading takes no tabs: Tab leaves it as Return does, Shift+Tab as Shift+Return.
+    const bool heading = field->objectName().contains(QLatin1String("de"));
+    const bool tab = heading && (code == Qt::Key_Tab || code == Qt::Key_Backtab) && !ctrl && !alt;
+    const bool backTab = tab && (shift || code == Qt::Key_Backtab);
     if (!ErrorLog->isVisibleTo(ErrorLog->parentWidget()))
         Log(QStringLiteral("(Rich Key Down = ") + QString::number(code));
     if (!isReturn && code != Qt::Key_F3)
@@ -45,7 +49,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         if (!target.isEmpty())
             ShiftReturn(control<platform::RichEdit>(target));
     };
-    const bool movesOrPages = isReturn || code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Left
+    const bool movesOrPages = isReturn || tab || code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Left
         || code == Qt::Key_Right || code == Qt::Key_PageUp || code == Qt::Key_PageDown;
     if (!movesOrPages) {
         // Typing is the common case: no display lines are worked out for it.
@@ -57,7 +61,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     const bool nextLineEmpty = caret.nextEmpty;
     const bool atStart = field->caretPosition() == 0;
 
-    if ((isReturn && shift) || (code == Qt::Key_Up && !ctrl && !alt && caret.onFirst)) {
+    if ((isReturn && shift) || backTab || (code == Qt::Key_Up && !ctrl && !alt && caret.onFirst)) {
         st.KeyConsumed = true;
         if (design == fieldneighbours::Design::Standard) {
             st.NavigatingUp = true;
@@ -70,7 +74,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         return true;
     }
     Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
-    if ((isReturn && !st.SearchHitActive && name.contains(QLatin1String("de")))
+    if ((isReturn && !st.SearchHitActive && heading) || (tab && !backTab)
         || (code == Qt::Key_Down && !ctrl && !alt && !shift && onLastLine && nextLineEmpty)) {
         moveTo(fieldneighbours::Direction::Down);
         return true;

@@ -2,6 +2,7 @@
 #include "Form1.h"
 #include "Messages.h"
 #include "MessageBox.h"
+#include "StandInMessage.h"
 
 #include <QPlainTextEdit>
 #include <QScrollBar>
@@ -56,4 +57,25 @@ void TForm1::ViewErrorButtonClick()
         ErrorLog->show();
         Log(QStringLiteral("....Log Opened -> "));
     }
+}
+
+void TForm1::FieldCharactersReplaced(const QList<platform::AnsiStandIn> &replaced, bool typed)
+{
+    const QString text = standinmessage::text(replaced);
+    // A paste or a drop is told in a box each time. Typing is not stopped by a box for every
+    // key: a character is told in a box the first time it is typed, and in the log after that,
+    // while the field shows its stand-in as it is typed.
+    bool news = !typed;
+    for (const platform::AnsiStandIn &pair : replaced) {
+        if (!m_toldStandIns.contains(pair.original)) {
+            m_toldStandIns.insert(pair.original);
+            news = true;
+        }
+    }
+    if (!news) {
+        Log(text);
+        return;
+    }
+    // The box comes once the input is done (a drop, a key) and the field shows what it keeps.
+    QMetaObject::invokeMethod(this, [this, text] { Msg(text); }, Qt::QueuedConnection);
 }

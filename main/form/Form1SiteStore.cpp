@@ -32,9 +32,10 @@ void TForm1::ClearSite()
     Log(QStringLiteral("(Clear Richs)"));
     const TUxColorButton *site1 = Site(1);
     const int pixels = site1 ? site1->font().pixelSize() : 0;
-    const QColor windowText = QGuiApplication::palette().color(QPalette::Text);
+    // The text takes the colour that the window's design gives the field beside its white
+    // face, never the desktop's, which under a dark scheme is light.
     for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
-        field->clearAll(st.FieldFontName, pixels, windowText);
+        field->clearAll(st.FieldFontName, pixels, field->palette().color(QPalette::Text));
 }
 
 void TForm1::Load(QObject *sender)

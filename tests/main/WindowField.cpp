@@ -84,6 +84,8 @@ public:
             return rows.onFirst;
         case Qt::Key_PageDown:
             return rows.onLast && rows.nextEmpty && !shift;
+        case Qt::Key_Tab:
+            return heading && !ctrl && !alt;
         default:
             return false;
         }

@@ -84,6 +84,13 @@ void TestFieldKeys::moves_data()
         << 2 << "Rich11" << QStringList{"a"} << 1 << int(Qt::Key_Down) << none << "Rich11" << QStringList{"a"};
     QTest::newRow("down on the last line") << 2 << "Rich7" << QStringList{"a", "b"} << 3 << int(Qt::Key_Down) << none
                                            << "de11" << QStringList{"a", "b"};
+    // A heading takes no tabs: Tab leaves it as Return does, Shift+Tab as Shift+Return.
+    QTest::newRow("Tab in a heading goes down") << 0 << "de5" << QStringList{"Kopf"} << 2 << int(Qt::Key_Tab) << none
+                                               << "Rich4" << QStringList{"Kopf"};
+    QTest::newRow("Shift+Tab in a heading goes up") << 0 << "de5" << QStringList{"Kopf"} << 2 << int(Qt::Key_Backtab)
+                                                    << int(Qt::ShiftModifier) << "Rich1" << QStringList{"Kopf"};
+    QTest::newRow("Tab in a text field is typed") << 0 << "Rich4" << QStringList{"ab"} << 1 << int(Qt::Key_Tab) << none
+                                                  << "Rich4" << QStringList{"a\tb"};
     QTest::newRow("page up on line 0 does nothing") << 1 << "Rich6" << QStringList{"a"} << 1 << int(Qt::Key_PageUp)
                                                     << none << "Rich6" << QStringList{"a"};
 }

@@ -80,6 +80,16 @@ void TestNoteFieldWindow::replays_data()
         << QStringLiteral("start=huge wrap=0 window=Rich6") << QStringLiteral("find:62,0,4 find:48,57,9 k:KP+Enter");
     QTest::newRow("Return after a hit, the caret moved elsewhere") << QStringLiteral("start=huge wrap=0 window=Rich6")
         << QStringLiteral("set:3279,0 k:S+C+Home k:C+X find:0,1140,3 set:6715,0 k:Return");
+    // The window's fields keep what the site file keeps: pasted characters outside its code page
+    // come in as their stand-ins, cut to a heading's room as they are kept.
+    QTest::newRow("paste outside the code page") << QStringLiteral("start=short200 wrap=1 window=Rich1")
+                                                 << QStringLiteral("clip:abc%20%D7%A9%D7%9C%20%C5%91%20%F0%9F%98%80 k:C+V k:C+Z k:C+Y");
+    QTest::newRow("paste outside the code page into a full heading")
+        << QStringLiteral("start=heading window=de2") << QStringLiteral("k:End clip:%F0%9F%98%80%F0%9F%98%80e%CC%81xyz k:C+V");
+    // No line break and no tab enters a heading, however it comes.
+    QTest::newRow("a line separator typed in a heading") << QStringLiteral("start=heading window=de2")
+                                                         << QStringLiteral("k:End t:%E2%80%A8cd t:%E2%80%A9 k:C+Z");
+    QTest::newRow("Tab in a heading") << QStringLiteral("start=heading window=de2") << QStringLiteral("t:a%09b");
 }
 
 void TestNoteFieldWindow::replays()
