@@ -5,6 +5,7 @@
 #include "ConfigFile.h"
 #include "ConfigRules.h"
 #include "FuzzInputFile.h"
+#include "WindowConfigValues.h"
 
 namespace {
 
@@ -36,23 +37,7 @@ void windowRoundTrip(const QStringList &lines)
     if (r.pageIndex && (*r.pageIndex < 0 || *r.pageIndex > 6))
         failure("a page index out of range was taken");
 
-    ConfigValues v;
-    v.currentSite = r.currentSite.value_or(QStringLiteral("1"));
-    v.pageIndex = r.pageIndex.value_or(0);
-    v.siteNames = r.siteNames;
-    v.zoomIndex = r.zoomIndex.value_or(QStringLiteral("5"));
-    v.stayOnTop = r.stayOnTop == StayOnTopRequest::On;
-    v.backupDir = r.backupDir;
-    v.trayMode = r.trayMode.value_or(QStringLiteral("0"));
-    v.wordWrapMode = r.wordWrapMode.value_or(QStringLiteral("1"));
-    v.lastBackupTime = r.lastBackupTime;
-    v.skinDir = r.skinDir;
-    v.windowLeft = r.windowLeft;
-    v.windowTop = r.windowTop;
-    v.backupPathCaption = r.backupPathCaption;
-    v.fieldFontName = fontNameFor(r.fontIndex.value_or(QStringLiteral("0")));
-    v.browserMode = r.browserMode.value_or(QStringLiteral("0"));
-    v.plugins = r.plugins;
+    const ConfigValues v = keptByWindow(r);
 
     const ConfigRead again = read(throughFile(compose(v)), ProgramDir);
     QStringList names = v.siteNames;

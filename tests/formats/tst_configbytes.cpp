@@ -1,0 +1,74 @@
+// Config.QIV as the window and the configuration dialog write it back after reading it: the
+// files of the tests' tables, read from disk and written through the text file writer, byte for
+// byte against the files these rules wrote when the tables were made.
+#include "AnsiTextFile.h"
+#include "ConfigFile.h"
+#include "ConfigRules.h"
+#include "WholeFile.h"
+#include "WindowConfigValues.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+namespace {
+
+// No such folder: the folder rules fall back to its standard folders.
+const QString ProgramDir = QStringLiteral("/nonexistent-qiv-program-folder/");
+
+QString dataFile(const QString &name)
+{
+    return QString::fromLocal8Bit(qgetenv("QIV_TEST_DATA")) + QStringLiteral("/config/") + name;
+}
+
+QStringList windowWrites(const QStringList &lines)
+{
+    return configfile::compose(keptByWindow(configfile::read(lines, ProgramDir)));
+}
+
+// What the dialog writes when it is left with OK and nothing changed.
+QStringList dialogWrites(const QStringList &lines)
+{
+    using namespace configrules;
+    return compose(read(lines, ProgramDir, Settings()).settings, QStringLiteral("V 1.55"));
+}
+
+} // namespace
+
+class TestConfigBytes : public QObject {
+    Q_OBJECT
+private slots:
+    void writtenBack_data();
+    void writtenBack();
+};
+
+void TestConfigBytes::writtenBack_data()
+{
+    QTest::addColumn<QString>("file");
+    QTest::addColumn<QString>("writer");
+    // The window's start file of the window tests, the window's and the dialog's rule tables,
+    // the dialog tests' file, the file that replaces a missing one, the fuzz seeds, and names
+    // and targets outside ASCII.
+    for (const char *file : {"window-start", "window-rules", "dialog-rules", "dialog-fixture", "new-file",
+                             "seed-window", "seed-dialog", "seed-damaged", "code-page"}) {
+        for (const char *writer : {"window", "dialog"})
+            QTest::addRow("%s by the %s", file, writer) << QString::fromLatin1(file) << QString::fromLatin1(writer);
+    }
+}
+
+void TestConfigBytes::writtenBack()
+{
+    QFETCH(QString, file);
+    QFETCH(QString, writer);
+    const platform::ReadResult in = platform::readAnsiLines(dataFile(file + QStringLiteral(".QIV")));
+    QCOMPARE(in.status, platform::ReadStatus::Ok);
+    const QStringList out = writer == QLatin1String("window") ? windowWrites(in.lines) : dialogWrites(in.lines);
+    QTemporaryDir dir;
+    const QString written = dir.filePath(QStringLiteral("Config.QIV"));
+    QVERIFY(platform::writeAnsiLines(written, out));
+    const platform::BytesRead expected = platform::readFileBytes(dataFile(file + QLatin1Char('.') + writer + QStringLiteral(".QIV")));
+    QCOMPARE(expected.status, platform::ReadStatus::Ok);
+    QCOMPARE(platform::readFileBytes(written).bytes, expected.bytes);
+}
+
+QTEST_APPLESS_MAIN(TestConfigBytes)
+#include "tst_configbytes.moc"
