@@ -2,6 +2,7 @@
 // The program folder of a benchmark, and a Config.QIV of an earlier start (no welcome boxes).
 
 #include "AnsiTextFile.h"
+#include "ConfigFile.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 
@@ -26,7 +27,7 @@ inline void writeBenchConfig(const QString &folder, const QStringList &siteNames
     QStringList lines = QStringList{"1", "0"} + siteNames;
     while (lines.size() < 22)
         lines << QString();
-    lines << QStringList{"5", "0", "-", "0", "1", "-", skinDir, "20", "20", "-", "Times New Roman", "0", "Start! V 1.55"};
+    lines << QStringList{"5", "0", "-", "0", "1", "-", skinDir, "20", "20", "-", "Times New Roman", "0", configfile::startMarker()};
     for (int i = 0; i < 30; ++i)
         lines << QString();
     platform::writeAnsiLines(folder + QStringLiteral("/Config.QIV"), lines);

@@ -3,6 +3,7 @@
 // window: a pass with its only hit in the last site, which loads only that site.
 #include "AnsiTextFile.h"
 #include "BenchReport.h"
+#include "ConfigFile.h"
 #include "HeapPages.h"
 #include "SiteFile.h"
 #include "SiteSearch.h"
@@ -112,7 +113,7 @@ int main(int argc, char *argv[])
     QStringList config = {"1", "0"};
     for (int n = 1; n <= 20; ++n)
         config << QStringLiteral("Site %1").arg(n);
-    config << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Arial", "0", "Start! V 1.55"};
+    config << QStringList{"5", "0", "-", "0", "1", "-", "-", "20", "20", "-", "Arial", "0", configfile::startMarker()};
     for (int i = 0; i < 30; ++i)
         config << QString();
     platform::writeAnsiLines(dir + QStringLiteral("Config.QIV"), config);

@@ -25,7 +25,7 @@ bool isNumberLine(int line)
 } // namespace
 
 QString fileName(const QString &programDir) { return programDir + QStringLiteral("Config.QIV"); }
-QString startMarker() { return QStringLiteral("Start! V 1.55"); }
+QString startMarker() { return QStringLiteral("Start! ") + sitefile::versionText(); }
 
 QStringList dataFileNames()
 {

@@ -38,7 +38,7 @@ QString fileName(const QString &programDir); // programDir + "Config.QIV"
 // The data files of the program folder, the set that a backup holds: "Config.QIV", then the
 // site files "01 Site.QIV" to "20 Site.QIV".
 QStringList dataFileNames();
-QString startMarker();                        // "Start! V 1.55"
+QString startMarker();                        // "Start! " and the version text
 
 // The name that a new file gives the site ("ToDo", "Notizen"), empty for sites 3 to 20.
 QString defaultSiteName(int site);

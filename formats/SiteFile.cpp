@@ -1,12 +1,13 @@
 #include "SiteFile.h"
 
 #include "AsciiCase.h"
+#include "ProgramVersion.h"
 
 #include <QHash>
 
 namespace sitefile {
 
-QString versionText() { return QStringLiteral("V 1.55"); }
+QString versionText() { return QStringLiteral("V " QIV_VERSION); }
 QString endOfDescMarker() { return QStringLiteral("@@@END OF DESC@@@"); }
 QString endOfFileMarker() { return QStringLiteral("@@@END OF FILE@@@"); }
 QString fieldSeparator(int k) { return QStringLiteral("____") + QString::number(k); }

@@ -22,7 +22,7 @@ inline constexpr int SavedAtLine = 35;
 inline constexpr int CalendarShownLine = 36;
 inline constexpr int SiteDesignLine = 37;
 
-QString versionText();       // "V 1.55"
+QString versionText();       // "V " and the program's version
 QString endOfDescMarker();   // "@@@END OF DESC@@@"
 QString endOfFileMarker();   // "@@@END OF FILE@@@"
 QString fieldSeparator(int k); // "____" + k
