@@ -229,7 +229,7 @@ void TConfigForm::buildLayoutPage(QWidget *page)
     QStringList zoomItems;
     for (const char *step : {"50", "60", "75", "80", "90", "100", "110"})
         zoomItems << QStringLiteral("Zoom %1%").arg(QLatin1String(step));
-    ZoomGroup = radioGroup(GroupLayout, "ZoomGroup", QStringLiteral("Zoom"), zoomItems, configrules::DesignZoomItem,
+    ZoomGroup = radioGroup(GroupLayout, "ZoomGroup", QStringLiteral("Zoom"), zoomItems, zoomsteps::DesignStep,
                            {246, 24, 210, 200});
     connect(FontGroup, &platform::RadioGroup::clicked, this, &TConfigForm::FontGroupClick);
     connect(ZoomGroup, &platform::RadioGroup::clicked, this, &TConfigForm::MarkRestart);

@@ -77,7 +77,7 @@ void TConfigForm::applyRead(const configrules::ReadOutcome &read)
     ZoomGroup->setItemIndex(s.zoomItem);
     // The steps that the main window can show on this screen, by the main window's own rule.
     const QSize screen = platform::screenSize();
-    for (int item = 0; item < configrules::ZoomItemCount; ++item)
+    for (int item = 0; item < zoomsteps::StepCount; ++item)
         ZoomGroup->setItemEnabled(item, zoomsteps::stepOffered(screen, item));
     // Checking the box makes the dialog topmost through its handler.
     StayOnTop->setChecked(s.stayOnTop);

@@ -1,5 +1,7 @@
 #include "ConfigRules.h"
 
+#include "ZoomSteps.h"
+
 #include <QDir>
 #include <QFileInfo>
 #include <cmath>
@@ -13,6 +15,9 @@ namespace {
 // A choice among the items of a radio group: the number when it names an item, else the
 // design item.
 int itemFor(int number, int count, int designItem) { return number >= 0 && number < count ? number : designItem; }
+
+// The lines of the dialog's own choices: the only ones it reads as numbers.
+bool readsAsNumber(int line) { return line == ZoomIndexLine || line == TrayModeLine || line == WordWrapModeLine; }
 
 } // namespace
 
@@ -32,98 +37,53 @@ Settings carriedOver(const Settings &earlier)
 
 ReadOutcome read(const QStringList &lines, const QString &programDir, const Settings &start)
 {
+    const ConfigLines file(lines);
     ReadOutcome out;
     out.settings = start;
     Settings &s = out.settings;
-    // Each step first checks that its line is there; a number line must hold a number.
-    auto has = [&](int line) {
-        if (line < lines.size())
-            return true;
-        out.failure = ReadFailure::MissingLine;
-        out.failedAt = line;
-        return false;
-    };
-    auto number = [&](int line, int *value) {
-        if (!has(line))
-            return false;
-        const std::optional<int> n = readNumber(lines.at(line));
-        if (!n) {
-            out.failure = ReadFailure::NotANumber;
-            out.failedAt = line;
-            return false;
-        }
-        *value = *n;
-        return true;
-    };
+    // Reading stops at the first missing line or number line that is no number; the lines that
+    // the dialog only carries are never numbers to it.
+    out.failedAt = file.firstUnreadable(readsAsNumber);
+    if (out.failedAt >= 0)
+        out.failure = file.has(out.failedAt) ? ReadFailure::NotANumber : ReadFailure::MissingLine;
+    if (!out.reached(CurrentSiteLine))
+        return out;
+    s.currentSite = file.text(CurrentSiteLine);
+    // The kept lines are replaced as far as the file reaches.
+    s.keptLines.clear();
+    for (int line = CurrentPageLine; line < CurrentPageLine + KeptLineCount && out.reached(line); ++line)
+        s.keptLines << file.text(line);
 
-    if (!has(CurrentSiteLine))
-        return out;
-    s.currentSite = lines.at(CurrentSiteLine);
-    QStringList kept;
-    for (int line = CurrentPageLine; line <= CurrentPageLine + KeptLineCount - 1; ++line) {
-        if (!has(line)) {
-            s.keptLines = kept;
-            return out;
-        }
-        kept << lines.at(line);
+    if (out.reached(ZoomIndexLine))
+        s.zoomItem = itemFor(*file.number(ZoomIndexLine), zoomsteps::StepCount, zoomsteps::DesignStep);
+    if (out.reached(StayOnTopLine))
+        s.stayOnTop = file.flag(StayOnTopLine).value_or(false);
+    if (out.reached(BackupDirLine))
+        s.backupDir = backupDirRule(file.text(BackupDirLine), programDir).left(255);
+    if (out.reached(TrayModeLine))
+        s.trayItem = itemFor(*file.number(TrayModeLine), 2, 1);
+    if (out.reached(WordWrapModeLine))
+        s.wordWrapItem = itemFor(*file.number(WordWrapModeLine), 2, 1);
+    if (out.reached(LastBackupTimeLine))
+        s.lastBackupTime = file.text(LastBackupTimeLine);
+    if (out.reached(SkinDirLine))
+        s.skinDir = file.text(SkinDirLine).left(255);
+    if (out.reached(WindowLeftLine))
+        s.windowLeft = file.text(WindowLeftLine);
+    if (out.reached(WindowTopLine))
+        s.windowTop = file.text(WindowTopLine);
+    if (out.reached(BackupPathCaptionLine))
+        s.backupPathCaption = file.text(BackupPathCaptionLine);
+    if (out.reached(FieldFontNameLine)) {
+        // A name the table does not hold is the first font.
+        s.fontItem = fieldFontIndex(file.text(FieldFontNameLine)).value_or(0);
+        s.fieldFontName = fontNameOfItem(s.fontItem);
     }
-    s.keptLines = kept;
-
-    int value = 0;
-    if (!number(ZoomIndexLine, &value))
-        return out;
-    s.zoomItem = itemFor(value, ZoomItemCount, DesignZoomItem);
-    if (!has(StayOnTopLine))
-        return out;
-    s.stayOnTop = lines.at(StayOnTopLine) == QLatin1String("1");
-    if (!has(BackupDirLine))
-        return out;
-    s.backupDir = backupDirRule(lines.at(BackupDirLine), programDir).left(255);
-    if (!number(TrayModeLine, &value))
-        return out;
-    s.trayItem = itemFor(value, 2, 1);
-    if (!number(WordWrapModeLine, &value))
-        return out;
-    s.wordWrapItem = itemFor(value, 2, 1);
-    if (!has(LastBackupTimeLine))
-        return out;
-    s.lastBackupTime = lines.at(LastBackupTimeLine);
-    if (!has(SkinDirLine))
-        return out;
-    s.skinDir = lines.at(SkinDirLine).left(255);
-    if (!has(WindowLeftLine))
-        return out;
-    s.windowLeft = lines.at(WindowLeftLine);
-    if (!has(WindowTopLine))
-        return out;
-    s.windowTop = lines.at(WindowTopLine);
-    if (!has(BackupPathCaptionLine))
-        return out;
-    s.backupPathCaption = lines.at(BackupPathCaptionLine);
-    if (!has(FieldFontNameLine))
-        return out;
-    const QString font = lines.at(FieldFontNameLine);
-    s.fontItem = font == QLatin1String("Arial") ? 1 : font == QLatin1String("Tahoma") ? 2 : 0;
-    s.fieldFontName = fontNameOfItem(s.fontItem);
-    if (!has(BrowserModeLine))
-        return out;
-    const QString browser = lines.at(BrowserModeLine);
-    s.browserItem = browser == QLatin1String("1") ? 1 : 0;
-    if (!has(StartMarkerLine))
-        return out;
-    s.startMarker = lines.at(StartMarkerLine);
-    for (int i = 0; i < PluginSlotCount; ++i) {
-        const int first = FirstPluginLine + 3 * i;
-        if (!has(first))
-            return out;
-        s.plugins[i].name = lines.at(first).left(255);
-        if (!has(first + 1))
-            return out;
-        s.plugins[i].flag = lines.at(first + 1).left(255);
-        if (!has(first + 2))
-            return out;
-        s.plugins[i].target = lines.at(first + 2);
-    }
+    if (out.reached(BrowserModeLine))
+        s.browserItem = file.flag(BrowserModeLine).value_or(false) ? 1 : 0;
+    if (out.reached(StartMarkerLine))
+        s.startMarker = file.text(StartMarkerLine);
+    file.takePlugins(s.plugins, out.failedAt);
     return out;
 }
 
@@ -140,29 +100,33 @@ ReadOutcome unopenable(const Settings &start)
 
 QStringList compose(const Settings &s, const QString &versionText)
 {
-    QStringList lines;
-    lines << s.currentSite;
+    ConfigLines file;
+    file.setText(CurrentSiteLine, s.currentSite);
     for (int i = 0; i < KeptLineCount; ++i)
-        lines << s.keptLines.value(i);
-    lines << QString::number(s.zoomItem) << (s.stayOnTop ? QStringLiteral("1") : QStringLiteral("0")) << s.backupDir
-          << QString::number(s.trayItem) << QString::number(s.wordWrapItem) << s.lastBackupTime << s.skinDir
-          << s.windowLeft << s.windowTop << s.backupPathCaption << s.fieldFontName << QString::number(s.browserItem)
-          << QStringLiteral("Start! ") + versionText;
-    for (const PluginSlot &slot : s.plugins)
-        lines << slot.name << slot.flag << slot.target;
-    return lines;
+        file.setText(CurrentPageLine + i, s.keptLines.value(i));
+    file.setNumber(ZoomIndexLine, s.zoomItem);
+    file.setFlag(StayOnTopLine, s.stayOnTop);
+    file.setText(BackupDirLine, s.backupDir);
+    file.setNumber(TrayModeLine, s.trayItem);
+    file.setNumber(WordWrapModeLine, s.wordWrapItem);
+    file.setText(LastBackupTimeLine, s.lastBackupTime);
+    file.setText(SkinDirLine, s.skinDir);
+    file.setText(WindowLeftLine, s.windowLeft);
+    file.setText(WindowTopLine, s.windowTop);
+    file.setText(BackupPathCaptionLine, s.backupPathCaption);
+    file.setText(FieldFontNameLine, s.fieldFontName);
+    file.setNumber(BrowserModeLine, s.browserItem);
+    file.setText(StartMarkerLine, startMarker(versionText));
+    for (int i = 0; i < PluginSlotCount; ++i)
+        file.setPlugin(i, s.plugins[i]);
+    return file.file();
 }
 
 QString fontNameOfItem(int item)
 {
-    switch (item) {
-    case 1:
-        return QStringLiteral("Arial");
-    case 2:
-        return QStringLiteral("Tahoma");
-    default:
-        return QStringLiteral("Times New Roman");
-    }
+    // An item the group does not hold is the first font.
+    const QString name = fieldFontName(item);
+    return name.isEmpty() ? fieldFontName(0) : name;
 }
 
 int centred(int screenExtent, int dialogExtent)

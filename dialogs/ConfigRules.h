@@ -3,6 +3,7 @@
 // pages. No widgets: the dialog shows what these give and collects what they take.
 
 #include "ConfigFile.h"
+#include "ZoomSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -12,14 +13,12 @@ namespace configrules {
 using configfile::PluginSlots;
 
 inline constexpr int KeptLineCount = 21; // lines 1 to 21: the page index and the 20 site names
-inline constexpr int ZoomItemCount = 7;
-inline constexpr int DesignZoomItem = 5;
 
 // Everything the dialog takes from the file: the choices its controls hold and the values it
 // keeps for writing them back.
 struct Settings {
     // Controls, at their design values until a line sets them.
-    int zoomItem = DesignZoomItem;
+    int zoomItem = zoomsteps::DesignStep;
     bool stayOnTop = false;
     int trayItem = 1;
     int wordWrapItem = 1;

@@ -16,6 +16,8 @@ namespace zoomsteps {
 constexpr int DesignScreenWidth = 1280;
 constexpr int DesignScreenHeight = 1024;
 constexpr int StepCount = 7;
+// The step of the design screen, where a new file starts.
+constexpr int DesignStep = 5;
 
 // Design places of the two controls whose sizes make the window's size.
 namespace design {

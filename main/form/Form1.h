@@ -26,6 +26,9 @@ class QStackedWidget;
 class QTimer;
 class TUxColorButton;
 
+namespace windowconfig {
+struct ConfigRead;
+}
 namespace platform {
 struct AnsiStandIn;
 class FolderLock;
@@ -293,7 +296,7 @@ private:
     // cut-off backup or recovery left there; false (logged) while another instance's backup
     // or recovery holds it past the wait.
     bool holdProgramFolder(platform::FolderLock &lock);
-    void applyConfigRead(const configfile::ConfigRead &read, bool reload);
+    void applyConfigRead(const windowconfig::ConfigRead &read, bool reload);
     void logConfigDamage();
     // The two halves of the saving exit: false when the open site could not be written.
     bool saveForExit();

@@ -12,6 +12,7 @@
 #include "ScreenScaling.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
+#include "WindowConfig.h"
 
 #include <QAction>
 #include <QStackedWidget>
@@ -43,12 +44,13 @@ void TForm1::LoadConfig(QObject *sender)
     }
     // A reload after the configuration dialog passes the first text field as sender.
     const bool reload = sender && sender == static_cast<QObject *>(Rich(1));
-    applyConfigRead(configfile::read(lines, st.ProgramDir), reload);
+    applyConfigRead(windowconfig::read(lines, st.ProgramDir), reload);
 }
 
-void TForm1::applyConfigRead(const configfile::ConfigRead &r, bool reload)
+void TForm1::applyConfigRead(const windowconfig::ConfigRead &r, bool reload)
 {
     using namespace configfile;
+    using windowconfig::StayOnTopRequest;
     auto damaged = [&](int line) {
         if (r.reached(line))
             return false;
@@ -178,7 +180,7 @@ void TForm1::applyConfigRead(const configfile::ConfigRead &r, bool reload)
 
 bool TForm1::SaveConfig(QObject *)
 {
-    configfile::ConfigValues v;
+    windowconfig::ConfigValues v;
     v.currentSite = st.CurrentSite;
     v.pageIndex = Notebook1->currentIndex();
     for (int n = 1; TUxColorButton *button = Site(n); ++n)
@@ -196,7 +198,7 @@ bool TForm1::SaveConfig(QObject *)
     v.fieldFontName = st.FieldFontName;
     v.browserMode = st.BrowserMode;
     v.plugins = st.Plugins;
-    const QStringList lines = configfile::compose(v);
+    const QStringList lines = windowconfig::compose(v);
     // The defaults reach the file with the next write.
     TestPlugins();
     m_configWriteError.clear();

@@ -1,9 +1,9 @@
 // The two layout designs of a site, word wrap and the field font.
 #include "Form1.h"
-#include "ConfigFile.h"
 #include "MessageBox.h"
 #include "RichEdit.h"
 #include "UxColorButton.h"
+#include "WindowConfig.h"
 
 #include <QAction>
 #include <QLineEdit>
@@ -156,7 +156,7 @@ void TForm1::WordWrap()
 void TForm1::FontGroupClick(QObject *)
 {
     Log(QStringLiteral("(Font Select  = ") + st.FontIndex + QStringLiteral(")"));
-    const QString name = configfile::fontNameFor(st.FontIndex);
+    const QString name = windowconfig::fontNameFor(st.FontIndex);
     if (st.FontIndex == QLatin1String("0")) {
         if (Rich(1)->font().family() != name || st.FieldFontName != name) {
             st.FieldFontName = name;

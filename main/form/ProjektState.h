@@ -2,6 +2,7 @@
 // The unit-level state of the main window: everything that outlives one handler.
 
 #include "ConfigFile.h"
+#include "ZoomSteps.h"
 
 #include <QString>
 #include <QStringList>
@@ -59,7 +60,7 @@ struct ProjektState {
 
     // Settings of Config.QIV. The one-character ones start at the values of a new file, so
     // that a refused line never leaves a value that the next write could not read back.
-    QString ZoomIndex = QStringLiteral("5");
+    QString ZoomIndex = QString::number(zoomsteps::DesignStep);
     QString TrayMode = QStringLiteral("0");
     QString WordWrapMode = QStringLiteral("1");
     bool WordWrapOn = true;

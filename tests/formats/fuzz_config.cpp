@@ -2,7 +2,6 @@
 // the configuration dialog's, each through the text file reader. What each took, written back
 // and read again, gives the same values and a file that is not damaged.
 
-#include "ConfigFile.h"
 #include "ConfigRules.h"
 #include "FuzzInputFile.h"
 #include "WindowConfigValues.h"
@@ -30,6 +29,7 @@ bool samePlugins(const configfile::PluginSlots &a, const configfile::PluginSlots
 void windowRoundTrip(const QStringList &lines)
 {
     using namespace configfile;
+    using namespace windowconfig;
     const ConfigRead r = read(lines, ProgramDir);
     if (r.damagedAt < -1 || r.damagedAt >= LineCount || r.siteNames.size() > SiteCount
         || r.pluginLinesRead < 0 || r.pluginLinesRead > 3 * PluginSlotCount)

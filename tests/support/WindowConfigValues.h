@@ -2,11 +2,11 @@
 // What the window keeps of a Config.QIV it read and writes at its next save: a refused line
 // leaves the value that the window starts with.
 
-#include "ConfigFile.h"
+#include "WindowConfig.h"
 
-inline configfile::ConfigValues keptByWindow(const configfile::ConfigRead &r)
+inline windowconfig::ConfigValues keptByWindow(const windowconfig::ConfigRead &r)
 {
-    using namespace configfile;
+    using namespace windowconfig;
     ConfigValues v;
     v.currentSite = r.currentSite.value_or(QStringLiteral("1"));
     v.pageIndex = r.pageIndex.value_or(0);

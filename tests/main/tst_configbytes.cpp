@@ -1,13 +1,10 @@
 // Config.QIV as the window and the configuration dialog write it back after reading it: the
 // files of the tests' tables, read from disk and written through the text file writer, byte for
 // byte against the files these rules wrote when the tables were made.
-#include "AnsiTextFile.h"
-#include "ConfigFile.h"
+#include "ConfigData.h"
 #include "ConfigRules.h"
-#include "WholeFile.h"
 #include "WindowConfigValues.h"
 
-#include <QTemporaryDir>
 #include <QTest>
 
 namespace {
@@ -15,14 +12,9 @@ namespace {
 // No such folder: the folder rules fall back to its standard folders.
 const QString ProgramDir = QStringLiteral("/nonexistent-qiv-program-folder/");
 
-QString dataFile(const QString &name)
-{
-    return QString::fromLocal8Bit(qgetenv("QIV_TEST_DATA")) + QStringLiteral("/config/") + name;
-}
-
 QStringList windowWrites(const QStringList &lines)
 {
-    return configfile::compose(keptByWindow(configfile::read(lines, ProgramDir)));
+    return windowconfig::compose(keptByWindow(windowconfig::read(lines, ProgramDir)));
 }
 
 // What the dialog writes when it is left with OK and nothing changed.
@@ -59,15 +51,12 @@ void TestConfigBytes::writtenBack()
 {
     QFETCH(QString, file);
     QFETCH(QString, writer);
-    const platform::ReadResult in = platform::readAnsiLines(dataFile(file + QStringLiteral(".QIV")));
+    const platform::ReadResult in = platform::readAnsiLines(configDataFile(file));
     QCOMPARE(in.status, platform::ReadStatus::Ok);
     const QStringList out = writer == QLatin1String("window") ? windowWrites(in.lines) : dialogWrites(in.lines);
-    QTemporaryDir dir;
-    const QString written = dir.filePath(QStringLiteral("Config.QIV"));
-    QVERIFY(platform::writeAnsiLines(written, out));
-    const platform::BytesRead expected = platform::readFileBytes(dataFile(file + QLatin1Char('.') + writer + QStringLiteral(".QIV")));
+    const platform::BytesRead expected = platform::readFileBytes(configDataFile(file + QLatin1Char('.') + writer));
     QCOMPARE(expected.status, platform::ReadStatus::Ok);
-    QCOMPARE(platform::readFileBytes(written).bytes, expected.bytes);
+    QCOMPARE(bytesWritten(out), expected.bytes);
 }
 
 QTEST_APPLESS_MAIN(TestConfigBytes)
