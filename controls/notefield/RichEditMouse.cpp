@@ -127,6 +127,9 @@ void RichEdit::mouseMoveEvent(QMouseEvent *event)
     if (!(event->buttons() & Qt::LeftButton))
         return;
     const QPoint point = event->position().toPoint();
+    // As for Qt, a press that the pointer has moved away from begins no double click.
+    if (!atLastPress(point))
+        forgetPress();
     if (m_mightDrag) {
         if ((point - m_press.point).manhattanLength() >= QApplication::startDragDistance()) {
             m_mightDrag = false;

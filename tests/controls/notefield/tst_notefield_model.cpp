@@ -129,6 +129,13 @@ void TestNoteFieldModel::replays_data()
     // taken for a press of a double click and measured from the earlier press.
     QTest::newRow("a second drag soon after the first")
         << case1 << QStringLiteral("k:S+Down set:27,9 k:S+PgDn k:Backspace dndout:14,23,c dndout:12,29,m");
+    // Found by the soak: a click soon after a drag, near the drag's press, was taken for the
+    // second click of a double click and put the caret where the drag had begun.
+    QTest::newRow("a click inside the selection soon after a drag")
+        << QStringLiteral("start=codepage wrap=0")
+        << QStringLiteral("t:%20%C3%B6X%D7%A9 t:%29 k:Right set:20,28073 t:%5B7A%28a7%20 find:2,2,19 t:%284B%20h k:S+PgUp "
+                          "t:0%E2%80%8F%20i%C3%A4n%20B t:%D7%91A%D7%91 k:Return k:S+C+End k:Up k:Delete k:Backspace*6 "
+                          "dnd:0,78,7,m dnd:3,15,11,k");
     QTest::newRow("page up from a long line whose first piece was deleted")
         << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
