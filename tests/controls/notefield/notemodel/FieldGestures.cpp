@@ -73,11 +73,25 @@ QPoint placeOf(platform::RichEdit *field, int position)
     return {caret.left(), caret.center().y()};
 }
 
-// A press inside the selection, a move far enough to start a drag (none for a click), a release.
-void pressAndDrag(platform::RichEdit *field, QPoint at, bool drag)
+} // namespace
+
+void FieldRun::settleBeforePress(QWidget *widget, QPoint at)
+{
+    // Qt's test events never make two presses a double click, but the field, as on a desktop,
+    // takes a press near the last one within the double-click time for its second click: a
+    // user's separate click there comes after that time.
+    if (m_lastPress.isValid() && m_lastPressOn == widget && (at - m_lastPressAt).manhattanLength() <= 2 * QApplication::startDragDistance())
+        QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 10 - m_lastPress.elapsed())));
+}
+
+void FieldRun::pressAndDrag(platform::RichEdit *field, QPoint at, bool drag)
 {
     QWidget *viewport = field->viewport();
+    settleBeforePress(viewport, at);
     QTest::mousePress(viewport, Qt::LeftButton, {}, at);
+    m_lastPress.start();
+    m_lastPressAt = at;
+    m_lastPressOn = viewport;
     const QPoint to = drag ? at + QPoint(QApplication::startDragDistance() + 2, 0) : at;
     if (drag) {
         QMouseEvent move(QEvent::MouseMove, to, viewport->mapToGlobal(to), Qt::NoButton, Qt::LeftButton, {});
@@ -85,8 +99,6 @@ void pressAndDrag(platform::RichEdit *field, QPoint at, bool drag)
     }
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, to);
 }
-
-} // namespace
 
 void FieldRun::settleAfterDoubleClick()
 {
@@ -111,6 +123,7 @@ QString FieldRun::dragWithin(int start, int length, int at, const QString &way)
     m_changes = 0;
     if (way == QLatin1String("k")) {
         // A click without a drag: the caret goes where it was pressed.
+        settleBeforePress(m_field->viewport(), press);
         const int hit = int(m_field->text().position(m_field->layout().hitTest(press)));
         pressAndDrag(m_field, press, false);
         if (hit < m_model.sel.start() || hit > m_model.sel.end())

@@ -77,6 +77,10 @@ private:
     QString dragIn(int at, const QString &way, const QString &text);
     QString compose(const QString &preedit, const QString &commit);
     void settleAfterDoubleClick();
+    // Waits where a press at a point would be the second click of a double click.
+    void settleBeforePress(QWidget *widget, QPoint at);
+    // A press at a point, a move far enough to start a drag (none for a click), a release.
+    void pressAndDrag(platform::RichEdit *field, QPoint at, bool drag);
     // Empty when the caret's rectangle lies in the viewport.
     QString caretInView(const QString &what);
     // The change events since the action began: one at least when the text changed, none
@@ -103,6 +107,9 @@ private:
     int m_characterBefore = 0;
     QElapsedTimer m_lastDoubleClick;
     QPoint m_lastDoubleClickAt;
+    QElapsedTimer m_lastPress; // the last press of a drag or a click inside the selection
+    QPoint m_lastPressAt;
+    const QWidget *m_lastPressOn = nullptr;
     QList<QMetaObject::Connection> m_connections;
 };
 

@@ -198,6 +198,7 @@ QString FieldRun::linkClick()
     // first press would be the third click of a triple click.
     if (m_lastDoubleClick.isValid() && (at - m_lastDoubleClickAt).manhattanLength() <= 2 * QApplication::startDragDistance())
         QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 10 - m_lastDoubleClick.elapsed())));
+    settleBeforePress(m_field->viewport(), at);
     m_clickPoint = at;
     // Beside text that runs right to left the word drawn at the caret's place may stand apart
     // from the caret in the line's order: where each character near it stood before the click.
