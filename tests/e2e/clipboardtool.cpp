@@ -2,6 +2,7 @@
 //   clipboardtool set <text>   holds the text on the clipboard until another program takes it
 //                              over (or a minute has passed)
 //   clipboardtool get          prints the clipboard's text
+//   clipboardtool get-selection prints the X selection's text
 // Texts are UTF-8.
 #include <QClipboard>
 #include <QGuiApplication>
@@ -15,6 +16,10 @@ int main(int argc, char *argv[])
     const QByteArray command = argc > 1 ? QByteArray(argv[1]) : QByteArray();
     if (command == "get" && argc == 2) {
         std::fputs(clipboard->text().toUtf8().constData(), stdout);
+        return 0;
+    }
+    if (command == "get-selection" && argc == 2) {
+        std::fputs(clipboard->text(QClipboard::Selection).toUtf8().constData(), stdout);
         return 0;
     }
     if (command != "set" || argc != 3)
