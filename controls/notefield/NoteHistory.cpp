@@ -7,8 +7,8 @@ void NoteHistory::clear()
     m_undo.clear();
     m_redo.clear();
     m_mergeOpen = false;
-    m_groupDepth = 0;
-    m_group = {};
+    // An open group goes on from the selection its last edit left.
+    m_group = {{}, m_group.after, m_group.after};
 }
 
 void NoteHistory::record(const TextEdit &edit, const TextSelection &before, const TextSelection &after, Kind kind)
@@ -35,22 +35,23 @@ void NoteHistory::record(const TextEdit &edit, const TextSelection &before, cons
     m_mergeOpen = typing;
 }
 
-void NoteHistory::beginGroup(const TextSelection &before)
+void NoteHistory::openGroup(const TextSelection &before)
 {
     if (m_groupDepth++ == 0)
         m_group = {{}, before, before};
 }
 
-void NoteHistory::endGroup(const TextSelection &after)
+bool NoteHistory::closeGroup(const TextSelection &after)
 {
-    if (m_groupDepth == 0 || --m_groupDepth > 0)
-        return;
+    if (--m_groupDepth > 0)
+        return false;
     m_mergeOpen = false;
-    if (m_group.edits.empty())
-        return;
-    m_group.after = after;
-    m_undo.push_back(std::move(m_group));
+    if (!m_group.edits.empty()) {
+        m_group.after = after;
+        m_undo.push_back(std::move(m_group));
+    }
     m_group = {};
+    return true;
 }
 
 bool NoteHistory::undo(NoteText &text, TextSelection *selection)
@@ -79,6 +80,18 @@ bool NoteHistory::redo(NoteText &text, TextSelection *selection)
     *selection = step.after;
     m_undo.push_back(std::move(step));
     return true;
+}
+
+EditTransaction::EditTransaction(NoteHistory &history, Selection selection, Closed closed)
+    : m_history(history), m_selection(std::move(selection)), m_closed(std::move(closed))
+{
+    m_history.openGroup(m_selection());
+}
+
+EditTransaction::~EditTransaction()
+{
+    if (m_history.closeGroup(m_selection()) && m_closed)
+        m_closed();
 }
 
 } // namespace platform

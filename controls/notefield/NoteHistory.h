@@ -4,6 +4,7 @@
 
 #include "NoteText.h"
 
+#include <functional>
 #include <vector>
 
 namespace platform {
@@ -26,6 +27,8 @@ class NoteHistory {
 public:
     enum class Kind { Typing, Other };
 
+    // Empties the history. Inside an edit group that includes what the group recorded so far:
+    // the group stays open, and what it records from here on is its step.
     void clear();
     bool canUndo() const { return !m_undo.empty(); }
     bool canRedo() const { return !m_redo.empty(); }
@@ -36,9 +39,8 @@ public:
     // Something other than typing happened (a caret move, a click, a new selection).
     void breakMerge() { m_mergeOpen = false; }
 
-    // Replaces recorded between these two make one step.
-    void beginGroup(const TextSelection &before);
-    void endGroup(const TextSelection &after);
+    // Whether an edit group is open (see EditTransaction).
+    bool inGroup() const { return m_groupDepth > 0; }
 
     // Undoes or redoes one step in the text; gives the selection to show, or false when there
     // was none.
@@ -46,6 +48,11 @@ public:
     bool redo(NoteText &text, TextSelection *selection);
 
 private:
+    friend class EditTransaction;
+    void openGroup(const TextSelection &before);
+    // True when this closed the outermost group.
+    bool closeGroup(const TextSelection &after);
+
     struct Step {
         std::vector<TextEdit> edits;
         TextSelection before;
@@ -56,6 +63,25 @@ private:
     bool m_mergeOpen = false;
     int m_groupDepth = 0;
     Step m_group;
+};
+
+// An edit group for as long as it lives: the replaces recorded meanwhile are one undo step, and a
+// group opened inside another is part of it. The depth is counted here only, in the history.
+// When the outermost group closes, the selection it leaves is the step's last, and its owner is
+// told (a field then announces the caret and the change once).
+class EditTransaction {
+public:
+    using Selection = std::function<TextSelection()>;
+    using Closed = std::function<void()>;
+    EditTransaction(NoteHistory &history, Selection selection, Closed closed = {});
+    ~EditTransaction();
+    EditTransaction(const EditTransaction &) = delete;
+    EditTransaction &operator=(const EditTransaction &) = delete;
+
+private:
+    NoteHistory &m_history;
+    Selection m_selection;
+    Closed m_closed;
 };
 
 } // namespace platform

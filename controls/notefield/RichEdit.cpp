@@ -2,6 +2,8 @@
 #include "RichEdit.h"
 #include "NoteAccessible.h"
 
+#include <utility>
+
 namespace platform {
 
 RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_text)
@@ -97,11 +99,12 @@ void RichEdit::appendLines(const QStringList &more)
     if (end.column > 0)
         text.prepend(QLatin1Char('\n'));
     const TextSelection kept{m_anchor, m_caret};
-    beginEditGroup();
-    edit(end, end, text, NoteHistory::Kind::Other);
-    m_anchor = kept.anchor;
-    m_caret = kept.caret;
-    endEditGroup();
+    {
+        const EditTransaction group = editGroup();
+        edit(end, end, text, NoteHistory::Kind::Other);
+        m_anchor = kept.anchor;
+        m_caret = kept.caret;
+    }
     refresh();
     announceReplaced(replaced, Input::Program);
 }
@@ -143,14 +146,14 @@ void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHisto
     m_history.record({from, removed, lines}, before, {m_anchor, m_caret}, kind);
     m_desiredX = -1;
     // Inside an edit group the caret is told where the group leaves it.
-    if (m_groupDepth == 0)
+    if (!m_history.inGroup())
         announceCaret();
     announceChange();
 }
 
 void RichEdit::announceChange()
 {
-    if (m_groupDepth > 0) {
+    if (m_history.inGroup()) {
         m_groupChanged = true;
         return;
     }
@@ -179,34 +182,25 @@ void RichEdit::replaceText(int start, int length, const QString &given)
     };
     const TextPos anchor = moved(m_anchor);
     const TextPos caret = moved(m_caret);
-    beginEditGroup();
-    edit(from, to, text, NoteHistory::Kind::Other);
-    m_anchor = anchor;
-    m_caret = caret;
-    endEditGroup();
+    {
+        const EditTransaction group = editGroup();
+        edit(from, to, text, NoteHistory::Kind::Other);
+        m_anchor = anchor;
+        m_caret = caret;
+    }
     refresh();
     announceReplaced(replaced, Input::Program);
 }
 
-void RichEdit::beginEditGroup()
+EditTransaction RichEdit::editGroup()
 {
-    if (m_groupDepth++ == 0)
-        m_groupChanged = false;
-    m_history.beginGroup({m_anchor, m_caret});
-}
-
-void RichEdit::endEditGroup()
-{
-    if (m_groupDepth == 0)
-        return;
-    m_history.endGroup({m_anchor, m_caret});
-    if (--m_groupDepth > 0)
-        return;
-    announceCaret();
-    if (m_groupChanged) {
-        m_groupChanged = false;
-        emit changed(this);
-    }
+    return EditTransaction(
+        m_history, [this] { return TextSelection{m_anchor, m_caret}; },
+        [this] {
+            announceCaret();
+            if (std::exchange(m_groupChanged, false))
+                emit changed(this);
+        });
 }
 
 void RichEdit::insertText(const QString &given)

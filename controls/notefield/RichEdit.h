@@ -64,9 +64,9 @@ public:
 
     // Replaces length characters from start by the text, as one undo step and one change.
     void replaceText(int start, int length, const QString &text);
-    // The replaces between these two are one undo step and one change.
-    void beginEditGroup();
-    void endEditGroup();
+    // An edit group of the field: the replaces made while it lives are one undo step and one
+    // change.
+    [[nodiscard]] EditTransaction editGroup();
     // Inserts the text at the caret in place of the selection, as a paste does.
     void insertText(const QString &text);
     void removeSelection();
@@ -244,7 +244,7 @@ private:
     bool m_pendingVisible = false;
     bool m_syncing = false;
     bool m_layingOutBars = false;
-    int m_groupDepth = 0;
+    // The text changed inside the open edit group: announced once when it closes.
     bool m_groupChanged = false;
     bool m_caretShown = true;
     QBasicTimer m_blink;

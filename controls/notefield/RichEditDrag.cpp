@@ -106,27 +106,28 @@ void RichEdit::dropEvent(QDropEvent *event)
     // Dropped onto itself: nothing moves.
     if (move && at >= from && at <= to)
         return;
-    beginEditGroup();
-    if (move) {
-        removeSelection();
-        // The place of the drop, once the dragged text has left the lines before it.
-        if (at > to)
-            at = at.line == to.line ? TextPos{from.line, from.column + at.column - to.column}
-                                    : TextPos{at.line - (to.line - from.line), at.column};
-    }
-    select(at, at);
-    // The way a paste goes in: a field without Return takes the first line, within its length.
-    // What does not go in whole stays where it came from: the drop is a copy then.
-    const QString dropped = NoteText::withPlainBreaks(event->mimeData()->text());
     QList<AnsiStandIn> replaced;
-    const QString text = pasteable(dropped, &replaced);
-    if (text.isEmpty() && !move)
-        event->ignore();
-    else if (text != dropped && !move)
-        event->setDropAction(Qt::CopyAction);
-    if (!text.isEmpty())
-        insertText(text);
-    endEditGroup();
+    {
+        const EditTransaction group = editGroup();
+        if (move) {
+            removeSelection();
+            // The place of the drop, once the dragged text has left the lines before it.
+            if (at > to)
+                at = at.line == to.line ? TextPos{from.line, from.column + at.column - to.column}
+                                        : TextPos{at.line - (to.line - from.line), at.column};
+        }
+        select(at, at);
+        // The way a paste goes in: a field without Return takes the first line, within its
+        // length. What does not go in whole stays where it came from: the drop is a copy then.
+        const QString dropped = NoteText::withPlainBreaks(event->mimeData()->text());
+        const QString text = pasteable(dropped, &replaced);
+        if (text.isEmpty() && !move)
+            event->ignore();
+        else if (text != dropped && !move)
+            event->setDropAction(Qt::CopyAction);
+        if (!text.isEmpty())
+            insertText(text);
+    }
     refresh();
     announceReplaced(replaced, Input::Pasted);
 }

@@ -140,7 +140,7 @@ void TForm1::Calendar1DblClick(QObject *sender)
     const int end = int(target->textLength());
 
     // One edit of the field, through its change event like typing.
-    target->beginEditGroup();
+    const platform::EditTransaction group = target->editGroup();
     // The date goes behind every line only from the empty last line, or into an empty text.
     if (where.insertAt < lines.size())
         target->replaceText(int(text.position({where.insertAt, 0})), 0, line + QLatin1Char('\n'));
@@ -149,7 +149,6 @@ void TForm1::Calendar1DblClick(QObject *sender)
     // The empty line before lies before the insertion: its place is unchanged.
     if (where.removeEmptyBefore)
         target->replaceText(int(text.position({where.insertAt - 1, 0})), 2, QString());
-    target->endEditGroup();
 }
 
 void TForm1::TodayMouseUp(Qt::MouseButton button)

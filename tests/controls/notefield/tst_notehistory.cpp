@@ -3,6 +3,7 @@
 #include "NoteHistory.h"
 #include "TextPosSupport.h"
 
+using platform::EditTransaction;
 using platform::NoteHistory;
 using platform::NoteText;
 using platform::TextEdit;
@@ -109,13 +110,15 @@ void TestNoteHistory::groupIsOneStep()
     // As the calendar writes a date line: a line inserted and an empty line removed.
     Editor e;
     e.text.setText(QStringLiteral("a\n\nb"));
-    e.history.beginGroup(e.selection);
-    e.text.replace({2, 0}, {2, 0}, QStringLiteral("1.1.\n"));
-    e.history.record({{2, 0}, {QString()}, {QStringLiteral("1.1."), QString()}}, e.selection, e.selection,
-                     NoteHistory::Kind::Other);
-    e.text.replace({0, 1}, {1, 0}, QString());
-    e.history.record({{0, 1}, {QString(), QString()}, {QString()}}, e.selection, e.selection, NoteHistory::Kind::Other);
-    e.history.endGroup(e.selection);
+    {
+        const EditTransaction group(e.history, [&] { return e.selection; });
+        e.text.replace({2, 0}, {2, 0}, QStringLiteral("1.1.\n"));
+        e.history.record({{2, 0}, {QString()}, {QStringLiteral("1.1."), QString()}}, e.selection, e.selection,
+                         NoteHistory::Kind::Other);
+        e.text.replace({0, 1}, {1, 0}, QString());
+        e.history.record({{0, 1}, {QString(), QString()}, {QString()}}, e.selection, e.selection,
+                         NoteHistory::Kind::Other);
+    }
     QCOMPARE(e.text.text(), QStringLiteral("a\n1.1.\nb"));
     QVERIFY(e.history.undo(e.text, &e.selection));
     QCOMPARE(e.text.text(), QStringLiteral("a\n\nb"));

@@ -26,6 +26,7 @@ private slots:
     void appendedLinesKeepCaretAndHistory();
     void emptiedFieldForgetsItsHistory_data();
     void emptiedFieldForgetsItsHistory();
+    void historyEmptiedInsideAGroupKeepsTheGroupWhole();
 };
 
 namespace {
@@ -321,6 +322,28 @@ void TestRichEdit::emptiedFieldForgetsItsHistory()
     QVERIFY(field.lines().isEmpty());
     QTest::keyClicks(&field, QStringLiteral("neu"));
     QCOMPARE(field.lines(), QStringList{"neu"});
+}
+
+void TestRichEdit::historyEmptiedInsideAGroupKeepsTheGroupWhole()
+{
+    // What a group edits after the history was emptied inside it is one step, and its change is
+    // announced once, when it closes.
+    RichEdit field;
+    field.setLines({QStringLiteral("abc")});
+    QSignalSpy changed(&field, &RichEdit::changed);
+    {
+        const platform::EditTransaction group = field.editGroup();
+        field.replaceText(0, 0, QStringLiteral("1"));
+        field.clearUndo();
+        field.replaceText(1, 0, QStringLiteral("2"));
+        field.replaceText(2, 0, QStringLiteral("3"));
+        QCOMPARE(changed.count(), 0);
+    }
+    QCOMPARE(changed.count(), 1);
+    QCOMPARE(field.lines(), QStringList{QStringLiteral("123abc")});
+    field.undo();
+    QCOMPARE(field.lines(), QStringList{QStringLiteral("1abc")});
+    QVERIFY(!field.canUndo());
 }
 
 QTEST_MAIN(TestRichEdit)
