@@ -120,6 +120,10 @@ public:
     static constexpr int LongRun = 1000;
     // The pieces of a line as (start, length), as cut before any is laid out.
     static std::vector<std::pair<int, int>> pieceRanges(QStringView line);
+    // A check for tests: the pieces of every line looked at follow each other without a gap, none
+    // is empty, together they cover the line, and none starts inside a character. Empty when
+    // they do, else what is wrong where.
+    QString piecesFault() const;
 
 private:
     struct Piece {

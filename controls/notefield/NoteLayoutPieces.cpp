@@ -283,4 +283,30 @@ void NoteLayout::keepCharacterWhole(int line, int pieceIndex)
     }
 }
 
+QString NoteLayout::piecesFault() const
+{
+    for (const auto &[line, b] : m_boxes) {
+        if (line < 0 || line >= m_text.lineCount())
+            return QStringLiteral("line %1 has pieces but the text has %2 lines").arg(line).arg(m_text.lineCount());
+        const QString &text = m_text.line(line);
+        const auto where = [line = line](int p) { return QStringLiteral("line %1 piece %2: ").arg(line).arg(p); };
+        if (b.pieces.empty())
+            return where(0) + QStringLiteral("no pieces");
+        int end = 0;
+        for (int p = 0; p < int(b.pieces.size()); ++p) {
+            const Piece &piece = b.pieces[p];
+            if (piece.start != end)
+                return where(p) + QStringLiteral("starts at %1, the piece before ends at %2").arg(piece.start).arg(end);
+            if (piece.length <= 0 && !text.isEmpty())
+                return where(p) + QStringLiteral("length %1").arg(piece.length);
+            if (p > 0 && characterStart(text, piece.start) != piece.start)
+                return where(p) + QStringLiteral("starts at %1, inside a character").arg(piece.start);
+            end = piece.start + piece.length;
+        }
+        if (end != text.size())
+            return where(int(b.pieces.size()) - 1) + QStringLiteral("ends at %1, the line at %2").arg(end).arg(text.size());
+    }
+    return {};
+}
+
 } // namespace platform

@@ -107,6 +107,8 @@ QString FieldRun::check() const
                 .arg(int(onLast))
                 .arg(int(nextEmpty));
     }
+    if (const QString fault = m_field->layout().piecesFault(); !fault.isEmpty())
+        return QStringLiteral("the layout's pieces: ") + fault;
     return {};
 }
 
