@@ -194,9 +194,13 @@ void NoteLayout::ensureVisible(TextPos pos)
 {
     prepareView();
     pos = m_text.clamped(pos);
-    const Row row = rowOf(pos);
-    const int top = rowTop(row);
-    if (top < 0 || top + m_rowHeight > m_viewport.height()) {
+    // A piece laid out on the way may hold more or fewer rows than it was reckoned to, or
+    // another part of the line: once more then, until the row stands in view.
+    for (int pass = 0; pass < 4; ++pass) {
+        const Row row = rowOf(pos);
+        const int top = rowTop(row);
+        if (top >= 0 && top + m_rowHeight <= m_viewport.height())
+            break;
         const int intoPiece = row.index * m_rowHeight;
         m_anchor = {row.line, row.piece, top < 0 ? intoPiece : intoPiece + m_rowHeight - m_viewport.height()};
         normalizeAnchor();

@@ -136,6 +136,12 @@ void TestNoteFieldModel::replays_data()
         << QStringLiteral("t:%20%C3%B6X%D7%A9 t:%29 k:Right set:20,28073 t:%5B7A%28a7%20 find:2,2,19 t:%284B%20h k:S+PgUp "
                           "t:0%E2%80%8F%20i%C3%A4n%20B t:%D7%91A%D7%91 k:Return k:S+C+End k:Up k:Delete k:Backspace*6 "
                           "dnd:0,78,7,m dnd:3,15,11,k");
+    // Found by the soak: a piece laid out while the view went to the caret held another part of
+    // its line than reckoned, and the caret's row ended just below the view.
+    QTest::newRow("a far selection into a long wrapped line after typing")
+        << QStringLiteral("start=pieces wrap=1") << QStringLiteral("t:6A%C2%A0x%20ga t:3%090%D7%90%3A%5D%C3%96%C3%B6 set:50025,9999");
+    QTest::newRow("a far selection without word wrap after edits") << QStringLiteral("start=huge wrap=0")
+        << QStringLiteral("t:Xj%205%E2%82%AC%20 k:Delete ime:%D7%90,%D7%90 t:qXY%C3%965%5B k:Backspace t:r%20%09%20l5 k:S+Right dndin:10600,c,Y4uY%20Yb%C3%9Czc0j dndin:141290,m,a-i%CC%81%D7%919%D7%9C k:C+Z t:%C3%A4%20d9g%F0%9F%98%80e t:4%D7%9Ch%C3%B6 t:3he%CC%81%20%D9%849 k:S+Home k:C+Left k:S+Right k:S+Left k:KP+Enter wrap t:7n k:Return t:Zz%F0%9F%98%809Yiip dnd:422,5,70895,c find:41,39998,19 ime:1-,1- set:70601,0");
     QTest::newRow("page up from a long line whose first piece was deleted")
         << QStringLiteral("start=rich6 wrap=1") << QStringLiteral("set:10990,1174 k:Left k:C+Backspace k:PgUp");
     QTest::newRow("paste cut to the maximum length inside a character of two units")
