@@ -213,10 +213,20 @@ private:
     int toLayout(int line, const Piece &piece, int column, bool behindPreedit = false) const;
     int fromLayout(int line, const Piece &piece, int offset) const;
     void forgetPreeditPiece();
-    // Visits the laid-out pieces of the rows in view from the top, with their x and top, until
-    // the visit answers false.
-    template <typename Visit>
-    void forEachShownPiece(Visit visit);
+    // The laid-out pieces of the rows in view, from the top, with their x and top: the one walk
+    // over the view that drawing and the selection's rectangles share.
+    struct ShownPiece {
+        int line = 0;
+        int piece = 0;
+        qreal left = 0;
+        qint64 top = 0;
+    };
+    using ShownPieces = std::vector<ShownPiece>;
+    ShownPieces shownPieces();
+    // The shown pieces of the lines that a selection touches.
+    static std::pair<ShownPieces::const_iterator, ShownPieces::const_iterator>
+    selectedPieces(const ShownPieces &shown, TextPos from, TextPos to);
+    std::vector<QRect> selectionRects(const ShownPieces &shown, TextPos from, TextPos to);
     // The first position of the top row, and an anchor that puts a position's row at the top,
     // so that a new width, font or wrap keeps the text at the top of the view.
     TextPos topPosition();

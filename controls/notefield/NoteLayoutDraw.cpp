@@ -62,9 +62,9 @@ NoteLayout::Spans NoteLayout::rowSpans(int line, const Piece &piece, const QText
     return spans;
 }
 
-template <typename Visit>
-void NoteLayout::forEachShownPiece(Visit visit)
+std::vector<NoteLayout::ShownPiece> NoteLayout::shownPieces()
 {
+    std::vector<ShownPiece> shown;
     int line = m_anchor.line;
     int unit = m_anchor.piece;
     qint64 top = -m_anchor.offset;
@@ -74,8 +74,7 @@ void NoteLayout::forEachShownPiece(Visit visit)
             const int p = m_wrap ? unit : k;
             if (!pieceAt(line, p).layout)
                 continue; // not in the view
-            if (!visit(line, p, m_wrap ? 0 : pieceX(line, p), top))
-                return;
+            shown.push_back({line, p, m_wrap ? 0 : pieceX(line, p), top});
         }
         top += qint64(unitRows(line, unit)) * m_rowHeight;
         if (!nextUnit(&line, &unit))
@@ -83,29 +82,44 @@ void NoteLayout::forEachShownPiece(Visit visit)
         if (m_wrap)
             layOut(line, unit);
     }
+    return shown;
+}
+
+std::pair<NoteLayout::ShownPieces::const_iterator, NoteLayout::ShownPieces::const_iterator>
+NoteLayout::selectedPieces(const ShownPieces &shown, TextPos from, TextPos to)
+{
+    // The pieces stand in the order of their lines.
+    const auto first = std::partition_point(shown.begin(), shown.end(), [&](const ShownPiece &s) { return s.line < from.line; });
+    const auto last = std::partition_point(first, shown.end(), [&](const ShownPiece &s) { return s.line <= to.line; });
+    return {first, last};
 }
 
 std::vector<QRect> NoteLayout::selectionRects(TextPos from, TextPos to)
 {
-    std::vector<QRect> rects;
     prepareView();
     from = m_text.clamped(from);
     to = m_text.clamped(to);
     if (to < from)
         std::swap(from, to);
     if (from == to)
+        return {};
+    return selectionRects(shownPieces(), from, to);
+}
+
+std::vector<QRect> NoteLayout::selectionRects(const ShownPieces &shown, TextPos from, TextPos to)
+{
+    std::vector<QRect> rects;
+    if (from == to)
         return rects;
     const int breakWidth = std::max(2, int(QFontMetricsF(m_font).horizontalAdvance(QLatin1Char(' '))));
-    forEachShownPiece([&](int line, int p, qreal left, qint64 top) {
-        if (line > to.line)
-            return false;
-        if (line < from.line)
-            return true;
+    const auto [begin, end] = selectedPieces(shown, from, to);
+    for (auto s = begin; s != end; ++s) {
+        const int line = s->line;
         const int selStart = line == from.line ? from.column : 0;
         const int selEnd = line == to.line ? to.column : INT_MAX;
         const bool breakSelected = line < to.line;
-        const Piece &piece = pieceAt(line, p);
-        const bool lastPiece = p + 1 == int(box(line).pieces.size());
+        const Piece &piece = pieceAt(line, s->piece);
+        const bool lastPiece = s->piece + 1 == int(box(line).pieces.size());
         for (int i = 0; i < piece.layout->lineCount(); ++i) {
             const QTextLine row = piece.layout->lineAt(i);
             const int a = fromLayout(line, piece, row.textStart());
@@ -126,36 +140,37 @@ std::vector<QRect> NoteLayout::selectionRects(TextPos from, TextPos to)
                 spans.emplace_back(x, x + breakWidth);
                 joinSpans(&spans);
             }
-            const int y = int(top + qint64(m_wrap ? i : 0) * m_rowHeight);
+            const int y = int(s->top + qint64(m_wrap ? i : 0) * m_rowHeight);
             for (const auto &[x1, x2] : spans) {
                 // Rounded as the caret's x is, so that the caret stands at the highlight's edge.
-                const int xa = int(std::lround(left + x1)) + Margin - m_hOffset;
-                const int xb = int(std::lround(left + x2)) + Margin - m_hOffset;
+                const int xa = int(std::lround(s->left + x1)) + Margin - m_hOffset;
+                const int xb = int(std::lround(s->left + x2)) + Margin - m_hOffset;
                 rects.emplace_back(xa, y, xb - xa, m_rowHeight);
             }
         }
-        return true;
-    });
+    }
     return rects;
 }
 
 void NoteLayout::draw(QPainter *painter, const QRect &clip, TextPos from, TextPos to, const NoteColors &colors)
 {
     prepareView();
+    from = m_text.clamped(from);
+    to = m_text.clamped(to);
     if (to < from)
         std::swap(from, to);
     painter->setFont(m_font);
     painter->setPen(colors.text);
-    const auto drawPiece = [&](int line, int p, qreal left, qint64 top) {
-        pieceAt(line, p).layout->draw(painter, QPointF(left + Margin - m_hOffset, qreal(top)), {}, clip);
+    // One walk over the rows in view serves the text, the highlight and the selected text.
+    const ShownPieces shown = shownPieces();
+    const auto drawPiece = [&](const ShownPiece &s) {
+        pieceAt(s.line, s.piece).layout->draw(painter, QPointF(s.left + Margin - m_hOffset, qreal(s.top)), {}, clip);
     };
-    forEachShownPiece([&](int line, int p, qreal left, qint64 top) {
-        drawPiece(line, p, left, top);
-        return true;
-    });
+    for (const ShownPiece &s : shown)
+        drawPiece(s);
     // The highlight, and the selected characters once more inside it in their own colour.
     QRegion selected;
-    for (const QRect &rect : selectionRects(from, to))
+    for (const QRect &rect : selectionRects(shown, from, to))
         selected += rect;
     selected &= clip;
     if (!selected.isEmpty()) {
@@ -164,13 +179,8 @@ void NoteLayout::draw(QPainter *painter, const QRect &clip, TextPos from, TextPo
         for (const QRect &rect : selected)
             painter->fillRect(rect, colors.highlight);
         painter->setPen(colors.highlightedText);
-        forEachShownPiece([&](int line, int p, qreal left, qint64 top) {
-            if (line > to.line)
-                return false;
-            if (line >= from.line)
-                drawPiece(line, p, left, top);
-            return true;
-        });
+        const auto [begin, end] = selectedPieces(shown, from, to);
+        std::for_each(begin, end, drawPiece);
         painter->restore();
     }
     trimCache();
