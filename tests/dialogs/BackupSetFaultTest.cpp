@@ -10,6 +10,8 @@
 #include "MessageBox.h"
 #include "ProgramFolder.h"
 
+#include <QRegularExpression>
+
 #include <cerrno>
 
 using platform::BoxAnswer;
@@ -132,7 +134,7 @@ void BackupSetFaultTest::killedRunSettledByTheNextCall()
     // As the killed run left it: a mix, its journal and its copies in the target folder.
     const QString targets = recover ? f.program.chopped(1) : f.backup;
     QVERIFY(platform::setPendingIn(targets));
-    QCOMPARE(strays(targets).filter(QStringLiteral(".tmp")).size(), SetSize - position + 1);
+    QCOMPARE(strays(targets).filter(QRegularExpression(QStringLiteral("\\.tmp$"))).size(), SetSize - position + 1);
 
     // The next call of the library, a backup, finishes the cut-off run first and says so.
     RecordingPage page;

@@ -10,6 +10,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -192,7 +193,7 @@ void TestFileSet::killAtEachPositionIsFinished()
     // As a killed run leaves them: the files before the kill new, its journal and copies there.
     QCOMPARE(s.newCount(), position - 1);
     QVERIFY(setPendingIn(s.targets));
-    QCOMPARE(entries(s.targets).filter(QStringLiteral(".tmp")).size(), SetSize - position + 1);
+    QCOMPARE(entries(s.targets).filter(QRegularExpression(QStringLiteral("\\.tmp$"))).size(), SetSize - position + 1);
     if (linksFail)
         QVERIFY(!QFile::exists(s.target(position - 1)));
 
@@ -216,7 +217,7 @@ void TestFileSet::killedBeforeItsJournal()
     // Nothing replaced and no journal: the copies are strays that the next sweep takes.
     QVERIFY(!setPendingIn(s.targets));
     QVERIFY(!settlePendingSet(s.targets));
-    QCOMPARE(entries(s.targets).filter(QStringLiteral(".tmp")).size(), SetSize);
+    QCOMPARE(entries(s.targets).filter(QRegularExpression(QStringLiteral("\\.tmp$"))).size(), SetSize);
     QStringList names;
     for (int i = 0; i < SetSize; ++i)
         names << nameOf(i);
