@@ -20,6 +20,9 @@ void TForm1::ChangeSaveTest(platform::RichEdit *sender)
 {
     if (st.Loading || m_reloadPending)
         return;
+    // An edit by any way (a drop, a date put in) moves text under the last hit, as a typed key
+    // does: the next search starts afresh rather than from a place that is no longer there.
+    st.SearchHitActive = false;
     Log(QStringLiteral("[T] Text Edit"));
     if (refuseChangeToUnreadableSite())
         return;

@@ -80,6 +80,11 @@ void TestNoteFieldWindow::replays_data()
         << QStringLiteral("start=huge wrap=0 window=Rich6") << QStringLiteral("find:62,0,4 find:48,57,9 k:KP+Enter");
     QTest::newRow("Return after a hit, the caret moved elsewhere") << QStringLiteral("start=huge wrap=0 window=Rich6")
         << QStringLiteral("set:3279,0 k:S+C+Home k:C+X find:0,1140,3 set:6715,0 k:Return");
+    // A drop changes the text under the last hit: the search no longer goes on from it.
+    QTest::newRow("Return after a hit and a drag within the field")
+        << QStringLiteral("start=short200 wrap=1 window=Rich1")
+        << QStringLiteral("k:S+Down ime:%2C%2035y, dndin:6,m,txw%201jB3%200wY%0D%0A5%D0%B2%D0%B5%D1%82%E4%B8%ADe%CC%81 "
+                          "k:Return find:2,23,13 dnd:2,10,41,m k:KP+Enter");
     // The window's fields keep what the site file keeps: pasted characters outside its code page
     // come in as their stand-ins, cut to a heading's room as they are kept.
     QTest::newRow("paste outside the code page") << QStringLiteral("start=short200 wrap=1 window=Rich1")
