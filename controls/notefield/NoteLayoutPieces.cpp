@@ -137,8 +137,17 @@ void NoteLayout::settleBefore(int line, int piece)
     if (!m_wrap)
         return;
     Box &b = box(line);
-    while (b.settled < piece && b.settled < int(b.pieces.size()))
+    while (b.settled < piece && b.settled < int(b.pieces.size())) {
+        // An edit can leave a piece below the settled mark with a layout whose end is no longer
+        // sure; it is laid out afresh, since a layout that stands is never done again.
+        Piece &unsettled = b.pieces[b.settled];
+        if (unsettled.layout && unsettled.endKnown) {
+            ++b.settled;
+            continue;
+        }
+        unsettled.layout.reset();
         layOutPiece(line, b.settled);
+    }
 }
 
 void NoteLayout::layOut(int line, int pieceIndex)

@@ -155,6 +155,28 @@ void TestNoteFieldModel::replays_data()
         << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:10000,0 t:%CC%81xy k:Home k:End t:z k:Up k:Down");
     QTest::newRow("End on a row broken inside a word, then typing")
         << QStringLiteral("start=letters25k wrap=1") << QStringLiteral("set:5,0 k:End t:q k:End k:S+Home k:Delete");
+    // Word wrap turned on mid-edit left a piece below the settled mark with a layout whose end
+    // was not sure, and making the caret visible then laid nothing out, for ever.
+    QTest::newRow("word wrap on after edits in a huge line, then a deletion")
+        << QStringLiteral("start=huge wrap=0")
+        << QStringLiteral(
+                          "k:C+A t:Zx k:C+X k:C+Z set:141247,0 k:C+X k:C+End "
+                          "clip:bCt%2F0d2%0Ds%404%CC%81%C3%B6c%0A%20l%C3%964%E2%80%8F%28%E2%82%AC%E2%82%ACrty%C3%BC%E2%80%A9y%40li%2C "
+                          "k:C+X clip:Bkni%C3%BC%D8%B9Y%C3%96ii%20b%0D%09Xgn%D8%B9 t:BY%20 k:S+C+Z k:S+Up k:Left*8 "
+                          "k:Backspace k:S+C+End k:C+C t:p%C3%96%5Bh12 k:Left*154 k:S+C+Left "
+                          "t:%CC%813%C3%A4%C3%84%C3%9F ime:6,6 clip:%40%E2%80%A8qZ%5B%5B dndout:141209,28,m k:S+Up "
+                          "k:Delete t:%28 k:Up k:Delete k:S+C+Right*190 k:Right t:Xcrx%5D%C2%A0h k:C+Backspace ta:%40 "
+                          "t:2d%C2%A00 k:C+C t:n5-%20k find:64,10034,6 k:Up k:C+V t:6 k:Home "
+                          "dndin:70950,c,%0D%0Ak5c%E2%80%8F%0D%0AohvX-x%E2%80%A9 k:S+C+Right k:C+Left k:Right "
+                          "set:70865,0 k:C+Y k:Home k:Down k:End k:Return set:131065,12 k:C+X k:Down*6 k:C+Y "
+                          "set:20021,21876 t:%D7%9C%C3%A4%D8%A7p k:Delete k:S+C+End k:Right k:C+Z*5 dbl set:119849,17 "
+                          "ime:3rpwqB,3rpwqB k:Down*4 k:S+Left "
+                          "dndin:435,c,%20%E2%80%8Fv%0Al%204%20.%5B2x%D7%A9%40h%E2%80%A95%C3%9F%F0%9F%98%801%20%E2%80%A8vykc4nbA6%C2%A0%28 "
+                          "k:Backspace set:74391,0 k:Left k:Backspace k:S+Home wrap k:Left dnd:35029,345,102,m "
+                          "k:KP+Enter k:Delete*2 k:Delete k:S+Left k:Backspace "
+                          "clip:9eB5f%F0%9F%98%80%D7%90l2%20c-%E2%80%A9ndoY%CC%81%0D%F0%9F%98%80%20pXC%D8%A7.eZ%0DBg "
+                          "k:C+Backspace t:els%D7%90Z-%20 k:Return k:Backspace t:8.%C3%B6Y find:20,57,18 "
+                          "k:C+Right*1298 k:C+Left*3 find:67,10001,16 k:End k:C+Backspace");
     QTest::newRow("select all forgets the column of Up and Down")
         << QStringLiteral("start=short200 wrap=0") << QStringLiteral("set:30,0 k:Down k:C+A k:Up t:x");
 }
