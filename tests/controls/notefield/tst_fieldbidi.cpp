@@ -32,6 +32,16 @@ void paint(RichEdit &field)
     field.setFont(font);
 }
 
+// The field painted in the test's colours and shown, 400 x 120, with word wrap or without.
+bool showPainted(RichEdit &field, bool wrap)
+{
+    paint(field);
+    field.setWordWrap(wrap);
+    field.resize(400, 120);
+    field.show();
+    return QTest::qWaitForWindowExposed(&field);
+}
+
 // The character's box in the viewport, as the accessibility interface gives it.
 QRect boxOf(RichEdit &field, int offset)
 {
@@ -100,11 +110,7 @@ void TestFieldBidi::selectionStandsWhereItsCharactersDo()
     QFETCH(int, start);
     QFETCH(int, length);
     RichEdit field;
-    paint(field);
-    field.setWordWrap(wrap);
-    field.resize(400, 120);
-    field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(showPainted(field, wrap));
     field.setLines({line});
     if (start == 0) {
         // As the user selects, the way the issue tells it.
@@ -181,11 +187,7 @@ void TestFieldBidi::pointerFindsTheCharacterUnderIt()
     QFETCH(QString, line);
     QFETCH(bool, wrap);
     RichEdit field;
-    paint(field);
-    field.setWordWrap(wrap);
-    field.resize(400, 120);
-    field.show();
-    QVERIFY(QTest::qWaitForWindowExposed(&field));
+    QVERIFY(showPainted(field, wrap));
     field.setLines({QStringLiteral("x"), line});
     // Inside each character's drawn box the field finds that character.
     for (int i = 0; i < line.size(); ++i) {
