@@ -58,8 +58,18 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
         // Qt answers the logical start or end for a point on the row's very left or right edge
         // wherever those characters stand: a point on the row (to the pixel that rounding gives
         // its caret) is asked a hair inside it.
-        const qreal width = line.naturalTextWidth();
-        const qreal at = x >= -0.5 && x <= width + 0.5 ? std::clamp(x, 0.5, std::max(0.5, width - 0.5)) : x;
+        // The row's ends as drawn: its measure can reach a pixel past its last glyph.
+        qreal left = 0;
+        qreal right = line.naturalTextWidth();
+        const QList<QGlyphRun> runs = line.glyphRuns();
+        if (!runs.isEmpty()) {
+            left = right = runs.front().boundingRect().left();
+            for (const QGlyphRun &run : runs) {
+                left = std::min(left, run.boundingRect().left());
+                right = std::max(right, run.boundingRect().right());
+            }
+        }
+        const qreal at = x >= left - 0.5 && x <= right + 0.5 ? std::clamp(x, left + 0.5, std::max(left + 0.5, right - 0.5)) : x;
         const auto mode = character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
         column = textmoves::graphemeStart(text, std::clamp(columnOf(line.xToCursor(at, mode)), rowStart, rowEnd));
         // Beside a change of direction that answer may be a character or two off: the character

@@ -125,6 +125,16 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("double click beyond the measured width of a row with a tab")
         << QStringLiteral("start=case1 wrap=1")
         << QStringLiteral("ime:d3Z,d3Z find:1,6227,12 t:w%5B k:C+Delete ime:X,jlZ t:%D7%A9%20%20e wrap dndout:5962,7,m k:Delete k:Delete k:Delete wrap set:15155,0 dnd:10009,145,24968,k k:Right k:Delete k:Right*72 wrap k:Return k:Left k:S+C+Home k:Return dndin:3,m,%40Xi%0DC%C3%96-%29%C3%BCs%D8%A7%0D%0AA%CC%81%C3%960y%201%D7%90 k:Delete*4 t:%C3%9F t:%20.%3A%D7%A97%2C t:%CC%81%C3%9Fj t:%C3%96l%287 k:KP+Enter wrap k:C+Z dnd:11814,173,0,m find:3,3555,11 k:Home k:S+C+Right k:Right*9 t:l%28%C3%84%D8%B9%F0%9F%98%80%20%09 t:c5XYqq%C3%9F t:p5 t:06%E2%82%AC%D7%90%3A%C3%9C set:3744,13569 t:2d7%C3%84 k:Return k:C+Z k:C+Z t:4%C3%BC%20%5D%F0%9F%98%80i k:Left*7 k:Backspace k:C+V t:b%2C5 k:Backspace k:Delete k:C+Z*3 k:C+Z*2 t:Y%D8%A7ws%20%C3%84 dbl");
+    // Found by the soak: a point a pixel beyond the right end of a row that runs right to left
+    // was taken for the line's logical end, drawn at the row's left.
+    QTest::newRow("double click just beyond the end of a row that runs right to left")
+        << QStringLiteral("start=huge wrap=0 max=0 returns=1 window=-")
+        << QStringLiteral("k:KP+Enter k:C+Z ta:%E2%82%AC t:%D7%90%20%3A%C3%849pu%20 k:C+Backspace t:z "
+                          "clip:%D8%A7fy%E2%80%A9%D9%84%2C%2F%D8%B9%0D%0A%D7%91xs%C3%BCg%C2%A0kf%C2%A0 "
+                          "t:s%09yi%09o%C3%96 dnd:30599,327,120974,c k:C+Z k:Right t:%200oAt%28 t:54%D7%90 k:C+V "
+                          "dnd:20602,224,30242,c dndin:10602,m,%C3%9F%E2%82%ACb k:S+Insert set:16807,0 k:S+Right*3 "
+                          "k:Delete*6 k:C+Delete k:C+V find:44,292,20 k:C+Right k:C+Right k:S+C+Home k:C+X "
+                          "set:14048,19 k:Left dbl");
     // Found by the soak: a drag begun soon after another, a few pixels from its press, was
     // taken for a press of a double click and measured from the earlier press.
     QTest::newRow("a second drag soon after the first")
