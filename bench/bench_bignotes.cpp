@@ -9,7 +9,7 @@
 #include "BenchReport.h"
 #include "BenchSites.h"
 #include "HeapPages.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 
 #include <QApplication>
@@ -75,7 +75,7 @@ Started startQiv(const BenchProgramFolder &folder, const QStringList &site)
 }
 
 // From a key press in the field until its repaint is done.
-std::vector<double> keystrokes(platform::RichEdit *field, int position, int count)
+std::vector<double> keystrokes(controls::NoteField *field, int position, int count)
 {
     field->setFocus();
     field->setSelection(position, 0);
@@ -94,7 +94,7 @@ std::vector<double> keystrokes(platform::RichEdit *field, int position, int coun
 }
 
 // One key in the field, from its press until its repaint is done.
-double timedKey(platform::RichEdit *field, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
+double timedKey(controls::NoteField *field, Qt::Key key, Qt::KeyboardModifiers modifiers = {})
 {
     QElapsedTimer t;
     t.start();
@@ -174,7 +174,7 @@ int main(int argc, char *argv[])
             s.form->Load(s.form.get());
             millionLoad.push_back(t.nsecsElapsed() / 1e6);
             // Select all, Delete and Undo of the whole field.
-            platform::RichEdit *field = s.form->Rich(1);
+            controls::NoteField *field = s.form->Rich(1);
             field->setFocus();
             QTest::qWait(50);
             millionSelectAll.push_back(timedKey(field, Qt::Key_A, Qt::ControlModifier));

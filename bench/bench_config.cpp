@@ -6,7 +6,7 @@
 #include "Form1.h"
 #include "HeapPages.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 
 #include <QApplication>

@@ -7,7 +7,7 @@
 #include "HeapPages.h"
 #include "PrintCall.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "RtfText.h"
 #include "SiteLines.h"
 
@@ -63,7 +63,7 @@ int main(int argc, char **argv)
         qsizetype lines = 0;
         call.run([&](QWidget *form) {
             at = since.nsecsElapsed() / 1e6;
-            lines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lineCount();
+            lines = form->findChild<controls::NoteField *>(QStringLiteral("Preview"))->lineCount();
         });
         return lines == field.lines.size() ? at : -1;
     };

@@ -8,7 +8,7 @@
 #include "HeapPages.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 
 #include <QApplication>

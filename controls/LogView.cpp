@@ -2,7 +2,7 @@
 
 #include <QEvent>
 
-namespace platform {
+namespace controls {
 
 LogView::LogView(QWidget *parent) : QPlainTextEdit(parent)
 {
@@ -29,4 +29,4 @@ void LogView::showEvent(QShowEvent *event)
     QPlainTextEdit::showEvent(event);
 }
 
-} // namespace platform
+} // namespace controls

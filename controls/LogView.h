@@ -5,7 +5,7 @@
 
 #include <QPlainTextEdit>
 
-namespace platform {
+namespace controls {
 
 class LogView : public QPlainTextEdit
 {
@@ -20,4 +20,4 @@ private:
     bool m_fontWaiting = false;
 };
 
-} // namespace platform
+} // namespace controls

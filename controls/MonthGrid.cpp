@@ -6,7 +6,7 @@
 #include <QPaintEvent>
 #include <QPainter>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -223,4 +223,4 @@ void MonthGrid::resizeEvent(QResizeEvent *event)
     QWidget::resizeEvent(event);
 }
 
-} // namespace platform
+} // namespace controls

@@ -9,7 +9,7 @@
 #include <QDate>
 #include <QWidget>
 
-namespace platform {
+namespace controls {
 
 class MonthGrid : public QWidget {
     Q_OBJECT
@@ -63,4 +63,4 @@ private:
     mutable int m_headerHeight = -1;
 };
 
-} // namespace platform
+} // namespace controls

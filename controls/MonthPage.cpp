@@ -1,6 +1,6 @@
 #include "MonthPage.h"
 
-namespace platform::monthpage {
+namespace controls::monthpage {
 
 Qt::DayOfWeek dayOfColumn(int column, Qt::DayOfWeek firstDay)
 {
@@ -37,4 +37,4 @@ Cell cellOf(int year, int month, const QDate &date, Qt::DayOfWeek firstDay)
     return {int(index / Columns), int(index % Columns)};
 }
 
-} // namespace platform::monthpage
+} // namespace controls::monthpage

@@ -5,7 +5,7 @@
 
 #include <QDate>
 
-namespace platform::monthpage {
+namespace controls::monthpage {
 
 constexpr int Rows = 6;
 constexpr int Columns = 7;
@@ -29,4 +29,4 @@ struct Cell {
 // The cell that holds date on the page of year/month; an invalid cell when it is not there.
 Cell cellOf(int year, int month, const QDate &date, Qt::DayOfWeek firstDay = Qt::Monday);
 
-} // namespace platform::monthpage
+} // namespace controls::monthpage

@@ -6,7 +6,7 @@
 #include <QStyle>
 #include <QStyleOptionGroupBox>
 
-namespace platform {
+namespace controls {
 
 RadioGroup::RadioGroup(const QString &caption, const QStringList &items, int itemIndex, QWidget *parent)
     : QGroupBox(caption, parent)
@@ -103,4 +103,4 @@ bool RadioGroup::itemEnabled(int index) const
     return button && button->isEnabled();
 }
 
-} // namespace platform
+} // namespace controls

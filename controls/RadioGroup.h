@@ -9,7 +9,7 @@
 
 class QRadioButton;
 
-namespace platform {
+namespace controls {
 
 class RadioGroup : public QGroupBox {
     Q_OBJECT
@@ -45,4 +45,4 @@ private:
     bool m_updating = false;
 };
 
-} // namespace platform
+} // namespace controls

@@ -4,7 +4,7 @@
 #include <QMenu>
 #include <QResizeEvent>
 
-namespace platform {
+namespace controls {
 
 TabSet::TabSet(QWidget *parent) : QTabBar(parent)
 {
@@ -33,7 +33,7 @@ void TabSet::setTabIndex(int index)
 
 void TabSet::mousePressEvent(QMouseEvent *event)
 {
-    emit mouseDown(this, mouseInfo(event));
+    emit mouseDown(this, platform::mouseInfo(event));
     // A right press selects only what its handler selects.
     if (event->button() == Qt::LeftButton)
         QTabBar::mousePressEvent(event);
@@ -42,7 +42,7 @@ void TabSet::mousePressEvent(QMouseEvent *event)
 void TabSet::mouseReleaseEvent(QMouseEvent *event)
 {
     QTabBar::mouseReleaseEvent(event);
-    emit mouseUp(this, mouseInfo(event));
+    emit mouseUp(this, platform::mouseInfo(event));
     // The popup menu comes with the release of the right button, after the handlers ran.
     if (event->button() == Qt::RightButton && m_popup && m_autoPopup) {
         m_popup->setProperty("popupComponent", QVariant::fromValue<QObject *>(this));
@@ -134,4 +134,4 @@ void TabSet::fitFont()
     m_fitting = false;
 }
 
-} // namespace platform
+} // namespace controls

@@ -10,7 +10,7 @@
 
 class QMenu;
 
-namespace platform {
+namespace controls {
 
 class TabSet : public QTabBar {
     Q_OBJECT
@@ -63,4 +63,4 @@ private:
     QString m_fittedFor;
 };
 
-} // namespace platform
+} // namespace controls

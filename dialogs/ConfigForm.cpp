@@ -48,10 +48,10 @@ QGroupBox *group(QWidget *parent, const char *name, const QString &caption, cons
     return g;
 }
 
-platform::RadioGroup *radioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items,
+controls::RadioGroup *radioGroup(QWidget *parent, const char *name, const QString &caption, const QStringList &items,
                                  int itemIndex, const QRect &place)
 {
-    auto *g = named(new platform::RadioGroup(caption, items, itemIndex, parent), name);
+    auto *g = named(new controls::RadioGroup(caption, items, itemIndex, parent), name);
     g->setGeometry(place);
     return g;
 }
@@ -231,8 +231,8 @@ void TConfigForm::buildLayoutPage(QWidget *page)
         zoomItems << QStringLiteral("Zoom %1%").arg(QLatin1String(step));
     ZoomGroup = radioGroup(GroupLayout, "ZoomGroup", QStringLiteral("Zoom"), zoomItems, zoomsteps::DesignStep,
                            {246, 24, 210, 200});
-    connect(FontGroup, &platform::RadioGroup::clicked, this, &TConfigForm::FontGroupClick);
-    connect(ZoomGroup, &platform::RadioGroup::clicked, this, &TConfigForm::MarkRestart);
+    connect(FontGroup, &controls::RadioGroup::clicked, this, &TConfigForm::FontGroupClick);
+    connect(ZoomGroup, &controls::RadioGroup::clicked, this, &TConfigForm::MarkRestart);
 }
 
 void TConfigForm::TreeView1Change()

@@ -21,7 +21,7 @@ class QStackedWidget;
 class QTreeWidget;
 class QTreeWidgetItem;
 
-namespace platform {
+namespace controls {
 class RadioGroup;
 }
 
@@ -169,15 +169,15 @@ private:
     QLabel *lblSetBackup, *lblBackup, *lblBackupPath;
 
     QGroupBox *GroupExtra;
-    platform::RadioGroup *LaunchBrowserGroup;
+    controls::RadioGroup *LaunchBrowserGroup;
     QGroupBox *PanelExtra;
     QCheckBox *StayOnTop;
-    platform::RadioGroup *TrayOrBar;
+    controls::RadioGroup *TrayOrBar;
 
     QGroupBox *GroupLayout;
-    platform::RadioGroup *FontGroup;
-    platform::RadioGroup *RadioWordWrap;
-    platform::RadioGroup *ZoomGroup;
+    controls::RadioGroup *FontGroup;
+    controls::RadioGroup *RadioWordWrap;
+    controls::RadioGroup *ZoomGroup;
 
     QGroupBox *GroupPlugins;
     std::array<QGroupBox *, 10> slotGroups{};

@@ -6,7 +6,7 @@
 #include "DialogFrame.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "RtfText.h"
 
 #include <QPushButton>

@@ -3,7 +3,7 @@
 
 #include "MessageBox.h"
 #include "PrinterText.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -48,7 +48,7 @@ TPrintForm::TPrintForm(QWidget *parent)
     setPalette(palette);
     setAutoFillBackground(true);
 
-    Preview = new platform::RichEdit(this);
+    Preview = new controls::NoteField(this);
     Preview->setObjectName(QStringLiteral("Preview"));
     Preview->move(5, 5);
     Preview->setFont(designFont());

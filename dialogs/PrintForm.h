@@ -9,8 +9,8 @@
 
 class QPushButton;
 
-namespace platform {
-class RichEdit;
+namespace controls {
+class NoteField;
 }
 
 namespace dialogs {
@@ -26,7 +26,7 @@ public:
               const QString &siteNumber, const QString &siteName, const QString &printMode,
               const QString &fieldFontName);
 
-    platform::RichEdit *Preview;
+    controls::NoteField *Preview;
     QPushButton *PrintButton;
     QPushButton *ButtonSetup;
     QPushButton *PrintAbort;

@@ -1,15 +1,15 @@
 #include "NoteAccessible.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAccessibleWidget>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
 class NoteAccessible : public QAccessibleWidget, public QAccessibleTextInterface, public QAccessibleEditableTextInterface {
 public:
-    explicit NoteAccessible(RichEdit *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
+    explicit NoteAccessible(NoteField *field) : QAccessibleWidget(field, QAccessible::EditableText) {}
 
     void *interface_cast(QAccessible::InterfaceType type) override
     {
@@ -91,15 +91,15 @@ public:
     }
 
 private:
-    RichEdit *field() const { return static_cast<RichEdit *>(widget()); }
+    NoteField *field() const { return static_cast<NoteField *>(widget()); }
     int offsetOf(TextPos pos) const { return int(field()->text().offset(pos)); }
     TextPos posOf(int offset) const { return field()->text().posAtOffset(offset); }
 };
 
 QAccessibleInterface *noteFactory(const QString &className, QObject *object)
 {
-    if (className == QLatin1String(RichEdit::staticMetaObject.className()) && object && object->isWidgetType())
-        return new NoteAccessible(static_cast<RichEdit *>(object));
+    if (className == QLatin1String(NoteField::staticMetaObject.className()) && object && object->isWidgetType())
+        return new NoteAccessible(static_cast<NoteField *>(object));
     return nullptr;
 }
 
@@ -114,4 +114,4 @@ void installNoteAccessibility()
     }
 }
 
-} // namespace platform
+} // namespace controls

@@ -2,9 +2,9 @@
 // The note field as assistive technology sees it: editable text whose offsets count a line break
 // as one character, with every place taken from the field's layout.
 
-namespace platform {
+namespace controls {
 
 // Installs the accessibility factory of the note fields once.
 void installNoteAccessibility();
 
-} // namespace platform
+} // namespace controls

@@ -1,6 +1,6 @@
 #include "NoteHistory.h"
 
-namespace platform {
+namespace controls {
 
 void NoteHistory::clear()
 {
@@ -94,4 +94,4 @@ EditTransaction::~EditTransaction()
         m_closed();
 }
 
-} // namespace platform
+} // namespace controls

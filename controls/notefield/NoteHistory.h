@@ -7,7 +7,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace controls {
 
 struct TextSelection {
     TextPos anchor;
@@ -84,4 +84,4 @@ private:
     Closed m_closed;
 };
 
-} // namespace platform
+} // namespace controls

@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace controls {
 
 NoteLayout::NoteLayout(const NoteText &text) : m_text(text) {}
 
@@ -247,4 +247,4 @@ qreal NoteLayout::pieceX(int line, int piece)
     return x;
 }
 
-} // namespace platform
+} // namespace controls

@@ -22,7 +22,7 @@
 
 class QPainter;
 
-namespace platform {
+namespace controls {
 
 struct NoteColors {
     QColor text;
@@ -260,4 +260,4 @@ private:
     Preedit m_preedit;
 };
 
-} // namespace platform
+} // namespace controls

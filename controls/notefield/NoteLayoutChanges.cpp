@@ -2,7 +2,7 @@
 // pieces with their layouts; lines that come or go move the lines behind them, and their rows.
 #include "NoteLayout.h"
 
-namespace platform {
+namespace controls {
 
 void NoteLayout::textChanged(const TextChange &change)
 {
@@ -128,4 +128,4 @@ void NoteLayout::textChanged(const TextChange &change)
     }
 }
 
-} // namespace platform
+} // namespace controls

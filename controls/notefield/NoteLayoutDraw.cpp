@@ -9,7 +9,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -186,4 +186,4 @@ void NoteLayout::draw(QPainter *painter, const QRect &clip, TextPos from, TextPo
     trimCache();
 }
 
-} // namespace platform
+} // namespace controls

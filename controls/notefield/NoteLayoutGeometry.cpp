@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -233,4 +233,4 @@ void NoteLayout::ensureVisible(TextPos pos)
     }
 }
 
-} // namespace platform
+} // namespace controls

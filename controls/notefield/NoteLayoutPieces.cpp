@@ -6,7 +6,7 @@
 #include <QTextOption>
 #include <algorithm>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -318,4 +318,4 @@ QString NoteLayout::piecesFault() const
     return {};
 }
 
-} // namespace platform
+} // namespace controls

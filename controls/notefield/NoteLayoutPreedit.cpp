@@ -4,7 +4,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace controls {
 
 void NoteLayout::setPreedit(TextPos at, const QString &text, const QList<QTextLayout::FormatRange> &formats, int caret)
 {
@@ -61,4 +61,4 @@ int NoteLayout::fromLayout(int line, const Piece &piece, int offset) const
     return piece.start + offset;
 }
 
-} // namespace platform
+} // namespace controls

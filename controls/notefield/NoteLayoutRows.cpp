@@ -5,7 +5,7 @@
 
 #include <algorithm>
 
-namespace platform {
+namespace controls {
 
 NoteLayout::Row NoteLayout::rowOf(TextPos pos)
 {
@@ -202,4 +202,4 @@ int NoteLayout::displayRowCount()
     return count;
 }
 
-} // namespace platform
+} // namespace controls

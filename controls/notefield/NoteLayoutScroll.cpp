@@ -5,7 +5,7 @@
 #include <algorithm>
 #include <cmath>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -233,4 +233,4 @@ int NoteLayout::horizontalMaximum()
 }
 
 void NoteLayout::setHorizontalValue(int value) { m_hOffset = m_wrap ? 0 : std::max(0, value); }
-} // namespace platform
+} // namespace controls

@@ -3,7 +3,7 @@
 #include <algorithm>
 #include <utility>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -238,4 +238,4 @@ void NoteText::changed(const TextChange &change)
         m_listener(change);
 }
 
-} // namespace platform
+} // namespace controls

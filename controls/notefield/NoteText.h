@@ -8,7 +8,7 @@
 #include <functional>
 #include <vector>
 
-namespace platform {
+namespace controls {
 
 struct TextPos {
     int line = 0;
@@ -98,4 +98,4 @@ private:
     std::function<void(const TextChange &)> m_listener;
 };
 
-} // namespace platform
+} // namespace controls

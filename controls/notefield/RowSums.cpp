@@ -1,6 +1,6 @@
 #include "RowSums.h"
 
-namespace platform {
+namespace controls {
 
 void RowSums::assign(const std::vector<int> &values)
 {
@@ -48,4 +48,4 @@ int RowSums::lineAt(qint64 row) const
     return int(std::min(position, n > 0 ? n - 1 : 0));
 }
 
-} // namespace platform
+} // namespace controls

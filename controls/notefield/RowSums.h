@@ -5,7 +5,7 @@
 #include <QtGlobal>
 #include <vector>
 
-namespace platform {
+namespace controls {
 
 class RowSums {
 public:
@@ -23,4 +23,4 @@ private:
     qint64 m_total = 0;
 };
 
-} // namespace platform
+} // namespace controls

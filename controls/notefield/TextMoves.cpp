@@ -3,7 +3,7 @@
 #include <QTextBoundaryFinder>
 #include <algorithm>
 
-namespace platform::textmoves {
+namespace controls::textmoves {
 
 namespace {
 
@@ -216,4 +216,4 @@ std::pair<int, int> wordAt(const QString &line, int column)
     }
 }
 
-} // namespace platform::textmoves
+} // namespace controls::textmoves

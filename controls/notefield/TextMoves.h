@@ -6,7 +6,7 @@
 
 #include <utility>
 
-namespace platform::textmoves {
+namespace controls::textmoves {
 
 // The separators of the word moves; white space is QChar::isSpace.
 bool isWordSeparator(QChar c);
@@ -35,4 +35,4 @@ TextPos previousCharacter(const NoteText &text, TextPos pos);
 // white space or of separators there.
 std::pair<int, int> wordAt(const QString &line, int column);
 
-} // namespace platform::textmoves
+} // namespace controls::textmoves

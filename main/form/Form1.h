@@ -32,8 +32,10 @@ struct ConfigRead;
 namespace platform {
 struct AnsiStandIn;
 class FolderLock;
+}
+namespace controls {
 class MonthGrid;
-class RichEdit;
+class NoteField;
 class TabSet;
 }
 namespace skinfiles {
@@ -51,8 +53,8 @@ public:
     ProjektState st;
 
     // Controls reached by name, as the window's design names them.
-    platform::RichEdit *Rich(int n) const;
-    platform::RichEdit *de(int n) const;
+    controls::NoteField *Rich(int n) const;
+    controls::NoteField *de(int n) const;
     TUxColorButton *Site(int n) const;
     // An empty name matches no control (findChild would take it for any).
     template <typename T> T *control(const QString &name) const { return m_controls.find<T>(name); }
@@ -66,7 +68,7 @@ public:
     QString SiteFileName() const;
 
     // --- change tracking and the lock
-    void ChangeSaveTest(platform::RichEdit *sender);
+    void ChangeSaveTest(controls::NoteField *sender);
     void ImageSaveButtonClick();
     void TimerSaveImageTimer();
 
@@ -171,12 +173,12 @@ public:
     sitesearch::SearchState &searchState() { return m_search; }
 
     // --- links and the field popup
-    void Memo1DblClick(platform::RichEdit *field);
-    void WarpToPage(platform::RichEdit *field, const QString &linkText);
+    void Memo1DblClick(controls::NoteField *field);
+    void WarpToPage(controls::NoteField *field, const QString &linkText);
     void MenueLinkStartenClick();
     void MenueAllesSpielenClick();
     void PopupRichTextPopup();
-    platform::RichEdit *popupField() const;
+    controls::NoteField *popupField() const;
 
     // --- printing
     void ButtonPreviewClick();
@@ -185,10 +187,10 @@ public:
 
     // --- keys in the note fields
     // True when the key was handled and is not to reach the field.
-    bool Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key);
-    void ShiftReturn(platform::RichEdit *target);
+    bool Memo1KeyDown(controls::NoteField *field, QKeyEvent *key);
+    void ShiftReturn(controls::NoteField *target);
     // True when the character is discarded.
-    bool Rich1KeyPress(platform::RichEdit *field, QKeyEvent *key);
+    bool Rich1KeyPress(controls::NoteField *field, QKeyEvent *key);
 
     // --- layout, word wrap and font
     void MakeDesign(QObject *sender);
@@ -316,12 +318,12 @@ private:
     void applyPluginItems(const QList<QAction *> &items);
 
     QStackedWidget *Notebook1 = nullptr;
-    platform::TabSet *TabSet1 = nullptr;
+    controls::TabSet *TabSet1 = nullptr;
     QScrollBar *ScrollBar1 = nullptr;
     QPlainTextEdit *ErrorLog = nullptr;
     QWidget *SitePanel = nullptr;
     QWidget *PanelHide = nullptr;
-    platform::MonthGrid *Calendar1 = nullptr;
+    controls::MonthGrid *Calendar1 = nullptr;
     QLineEdit *EditFind = nullptr;
     QProgressBar *GaugeProgress = nullptr;
     QMenu *PopupMenue = nullptr;

@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "LibraryCalls.h"
 #include "NoteFields.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "TabSet.h"
 #include "TrayIcon.h"
@@ -23,23 +23,23 @@ void TForm1::bindEvents()
 
     // Every note field, found by name: change tracking, the link on a double click, the field
     // popup, and a vertical scroll bar for the text fields.
-    QList<platform::RichEdit *> fields;
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n) {
+    QList<controls::NoteField *> fields;
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n) {
         field->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
         fields << field;
     }
-    for (int n = 1; platform::RichEdit *field = de(n); ++n)
+    for (int n = 1; controls::NoteField *field = de(n); ++n)
         fields << field;
-    for (platform::RichEdit *field : fields) {
-        connect(field, &platform::RichEdit::changed, this, &TForm1::ChangeSaveTest);
-        connect(field, &platform::RichEdit::charactersReplaced, this,
-                [this](platform::RichEdit *, const QList<platform::AnsiStandIn> &replaced, platform::RichEdit::Input input) {
-                    FieldCharactersReplaced(replaced, input == platform::RichEdit::Input::Typed);
+    for (controls::NoteField *field : fields) {
+        connect(field, &controls::NoteField::changed, this, &TForm1::ChangeSaveTest);
+        connect(field, &controls::NoteField::charactersReplaced, this,
+                [this](controls::NoteField *, const QList<platform::AnsiStandIn> &replaced, controls::NoteField::Input input) {
+                    FieldCharactersReplaced(replaced, input == controls::NoteField::Input::Typed);
                 });
-        connect(field, &platform::RichEdit::doubleClicked, this, &TForm1::Memo1DblClick);
+        connect(field, &controls::NoteField::doubleClicked, this, &TForm1::Memo1DblClick);
         // The headings are part of the fields' names.
         if (field->objectName().startsWith(QLatin1String("de")))
-            connect(field, &platform::RichEdit::changed, this,
+            connect(field, &controls::NoteField::changed, this,
                     [this, field] { nameNoteFields(notefields::pageOfField(field->objectName())); });
         field->setContextMenuPolicy(Qt::CustomContextMenu);
         connect(field, &QWidget::customContextMenuRequested, this, [this, field](QPoint pos) {
@@ -50,16 +50,16 @@ void TForm1::bindEvents()
     }
     auto onField = [&](const char *name, auto handler) {
         connect(action(name), &QAction::triggered, this, [this, handler] {
-            if (platform::RichEdit *field = popupField())
+            if (controls::NoteField *field = popupField())
                 handler(field);
         });
     };
-    onField("MenueRueckgaengig", [](platform::RichEdit *f) { f->undo(); });
-    onField("MenueAusschneiden", [](platform::RichEdit *f) { f->cut(); });
-    onField("MenueKopieren", [](platform::RichEdit *f) { f->copy(); });
-    onField("MenueEinfuegen", [](platform::RichEdit *f) { f->paste(); });
-    onField("MenueLoeschen", [](platform::RichEdit *f) { f->removeSelection(); });
-    onField("MenueAllesmarkieren", [](platform::RichEdit *f) { f->selectAll(); });
+    onField("MenueRueckgaengig", [](controls::NoteField *f) { f->undo(); });
+    onField("MenueAusschneiden", [](controls::NoteField *f) { f->cut(); });
+    onField("MenueKopieren", [](controls::NoteField *f) { f->copy(); });
+    onField("MenueEinfuegen", [](controls::NoteField *f) { f->paste(); });
+    onField("MenueLoeschen", [](controls::NoteField *f) { f->removeSelection(); });
+    onField("MenueAllesmarkieren", [](controls::NoteField *f) { f->selectAll(); });
     onItem("MenueAllesSpielen", [this] { MenueAllesSpielenClick(); });
     onItem("MenueLinkStarten", [this] { MenueLinkStartenClick(); });
     onItem("MenueFeldDrucken", [this] { MenueFeldDruckenClick(); });
@@ -88,10 +88,10 @@ void TForm1::bindEvents()
     connect(picture("ImageSaveButton"), &platform::Picture::clicked, this, [this] { ImageSaveButtonClick(); });
 
     // Pages and sites.
-    connect(TabSet1, &platform::TabSet::tabChanged, this, &TForm1::TabSet1Click);
-    connect(TabSet1, &platform::TabSet::mouseDown, this,
+    connect(TabSet1, &controls::TabSet::tabChanged, this, &TForm1::TabSet1Click);
+    connect(TabSet1, &controls::TabSet::mouseDown, this,
             [this](QWidget *, const platform::MouseInfo &mouse) { TabSet1MouseDown(mouse); });
-    connect(TabSet1, &platform::TabSet::mouseUp, this,
+    connect(TabSet1, &controls::TabSet::mouseUp, this,
             [this](QWidget *, const platform::MouseInfo &mouse) { TabSet1MouseUp(mouse); });
     TabSet1->setPopupMenu(PopupPages);
     connect(ScrollBar1, &QScrollBar::valueChanged, this, &TForm1::ScrollBar1Change);

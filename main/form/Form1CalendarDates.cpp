@@ -3,7 +3,7 @@
 #include "Form1.h"
 #include "CalendarRules.h"
 #include "MonthGrid.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAction>
 #include <QLocale>
@@ -35,8 +35,8 @@ void TForm1::bindCalendar()
     connect(button("MonatRechts"), &QPushButton::clicked, this, [this] { MonatRechtsClick(); });
     connect(TimerMonatTime, &QTimer::timeout, this, &TForm1::TimerMonatTimeTimer);
     // A double click on a day, or Return on it.
-    connect(Calendar1, &platform::MonthGrid::activated, this, [this] { Calendar1DblClick(Calendar1); });
-    connect(Calendar1, &platform::MonthGrid::selectionChanged, this, &TForm1::calendarSelectionChanged);
+    connect(Calendar1, &controls::MonthGrid::activated, this, [this] { Calendar1DblClick(Calendar1); });
+    connect(Calendar1, &controls::MonthGrid::selectionChanged, this, &TForm1::calendarSelectionChanged);
     Calendar1->setContextMenuPolicy(Qt::CustomContextMenu);
     connect(Calendar1, &QWidget::customContextMenuRequested, this,
             [this](QPoint pos) { PopupCalendar->popup(Calendar1->mapToGlobal(pos)); });
@@ -119,7 +119,7 @@ void TForm1::Calendar1DblClick(QObject *sender)
 {
     Log(QStringLiteral("(Day Double Click + Insert)"));
     const QDate date = Calendar1->selectedDate();
-    platform::RichEdit *target = nullptr;
+    controls::NoteField *target = nullptr;
     if (sender && sender == PopupRichText)
         target = popupField();
     else
@@ -134,13 +134,13 @@ void TForm1::Calendar1DblClick(QObject *sender)
         target->replaceText(0, 0, calendarrules::headingWithDate(heading, line).chopped(heading.size()));
         return;
     }
-    const platform::NoteText &text = target->text();
+    const controls::NoteText &text = target->text();
     const QStringList lines = target->lines();
     const calendarrules::DateInsertion where = calendarrules::dateInsertion(lines, target->caret().line);
     const int end = int(target->textLength());
 
     // One edit of the field, through its change event like typing.
-    const platform::EditTransaction group = target->editGroup();
+    const controls::EditTransaction group = target->editGroup();
     // The date goes behind every line only from the empty last line, or into an empty text.
     if (where.insertAt < lines.size())
         target->replaceText(int(text.position({where.insertAt, 0})), 0, line + QLatin1Char('\n'));

@@ -4,7 +4,7 @@
 #include "AnsiTextFile.h"
 #include "FileAttributes.h"
 #include "MessageBox.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 
@@ -16,7 +16,7 @@ QString TForm1::openSiteName() const
     return button ? button->caption() : QString();
 }
 
-void TForm1::ChangeSaveTest(platform::RichEdit *sender)
+void TForm1::ChangeSaveTest(controls::NoteField *sender)
 {
     if (st.Loading || m_reloadPending)
         return;

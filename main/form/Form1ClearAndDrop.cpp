@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "NoteFields.h"
 #include "MessageBox.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
@@ -22,7 +22,7 @@ void TForm1::ClearClick(QObject *sender)
 void TForm1::ClearAll(QObject *sender)
 {
     ClearSite();
-    for (int n = 1; platform::RichEdit *heading = de(n); ++n)
+    for (int n = 1; controls::NoteField *heading = de(n); ++n)
         heading->replaceFirstLine(QString());
     for (int i = 0; i < sitefile::PageCount; ++i)
         setPageName(i, sitefile::unnamedPage());
@@ -41,9 +41,9 @@ void TForm1::WMDropFiles(const QStringList &files, QWidget *underPointer)
 {
     // The field under the pointer takes the names, sorted; a drop anywhere else goes to the
     // first text field of the page that is shown, in the order given.
-    platform::RichEdit *target = nullptr;
+    controls::NoteField *target = nullptr;
     for (QWidget *w = underPointer; w && w != this; w = w->parentWidget()) {
-        auto *field = qobject_cast<platform::RichEdit *>(w);
+        auto *field = qobject_cast<controls::NoteField *>(w);
         if (field && field->objectName().startsWith(QLatin1String("Rich"))) {
             target = field;
             break;
@@ -51,7 +51,7 @@ void TForm1::WMDropFiles(const QStringList &files, QWidget *underPointer)
     }
     if (!target) {
         // One change for the whole drop, as for a drop on a field.
-        control<platform::RichEdit>(notefields::firstTextFieldOfPage(pageIndex()))->appendLines(files);
+        control<controls::NoteField>(notefields::firstTextFieldOfPage(pageIndex()))->appendLines(files);
         return;
     }
     QStringList names = files;

@@ -7,7 +7,7 @@
 #include "Makers.h"
 #include "MessageBox.h"
 #include "PluginSlots.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "ProgramFolder.h"
 #include "ScreenScaling.h"
 #include "TabSet.h"

@@ -2,7 +2,7 @@
 #include "Form1.h"
 #include "LibraryCalls.h"
 #include "Picture.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 

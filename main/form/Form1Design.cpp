@@ -4,7 +4,7 @@
 #include "LogView.h"
 #include "MonthGrid.h"
 #include "NoteFields.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "ScreenScaling.h"
 #include "TabSet.h"
 #include "SiteButtonDesign.h"
@@ -116,7 +116,7 @@ void TForm1::buildDesign()
         panel(pages[0], QStringLiteral("PanelM%1").arg(i + 1), panelsM[i], QColor(0x9C, 0xB4, 0xC8));
 
     for (const fieldplaces::FieldPlace &f : fieldplaces::headings()) {
-        auto *field = new platform::RichEdit(pages[f.page]);
+        auto *field = new controls::NoteField(pages[f.page]);
         field->setObjectName(QStringLiteral("de%1").arg(f.number));
         field->setGeometry(f.rect);
         field->setMaxLength(f.maxLength);
@@ -131,7 +131,7 @@ void TForm1::buildDesign()
         editColours(field);
     }
     for (const fieldplaces::FieldPlace &f : fieldplaces::texts()) {
-        auto *field = new platform::RichEdit(pages[f.page]);
+        auto *field = new controls::NoteField(pages[f.page]);
         field->setObjectName(QStringLiteral("Rich%1").arg(f.number));
         field->setGeometry(f.rect);
         field->setAnsiOnly(true);
@@ -142,7 +142,7 @@ void TForm1::buildDesign()
     for (int n : {1, 7, 12, 17, 22})
         Rich(n)->raise();
 
-    ErrorLog = new platform::LogView(pages[5]);
+    ErrorLog = new controls::LogView(pages[5]);
     ErrorLog->setObjectName(QStringLiteral("ErrorLog"));
     ErrorLog->setGeometry(969 - 220 - 4, 0, 220, 600);
     // The log lives only in memory; its oldest lines go once it is this long.
@@ -157,7 +157,7 @@ void TForm1::buildDesign()
 
     // Calendar panel on the first page, above the fields.
     // It starts on the current date, with Monday first.
-    Calendar1 = new platform::MonthGrid(pages[0]);
+    Calendar1 = new controls::MonthGrid(pages[0]);
     Calendar1->setObjectName(QStringLiteral("Calendar1"));
     Calendar1->setAccessibleName(QStringLiteral("Calendar1"));
     Calendar1->setGeometry(798, 587, 171, 136);
@@ -187,7 +187,7 @@ void TForm1::buildDesign()
     KalenderEin();
 
     // Tabs and the page scroll bar.
-    TabSet1 = new platform::TabSet(this);
+    TabSet1 = new controls::TabSet(this);
     TabSet1->setObjectName(QStringLiteral("TabSet1"));
     TabSet1->setGeometry(screenscaling::design::TabSet1);
     // The tabs first, then their look and font: each change measures all tabs again.

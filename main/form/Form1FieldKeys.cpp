@@ -2,7 +2,7 @@
 // Return after a search hit.
 #include "Form1.h"
 #include "FieldNeighbours.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -19,12 +19,12 @@ fieldneighbours::Design designOf(const QAction *standard)
 
 bool TForm1::isNoteField(const QObject *object) const
 {
-    const auto *field = qobject_cast<const platform::RichEdit *>(object);
+    const auto *field = qobject_cast<const controls::NoteField *>(object);
     return field && field->window() == this
         && (field->objectName().startsWith(QLatin1String("Rich")) || field->objectName().startsWith(QLatin1String("de")));
 }
 
-bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
+bool TForm1::Memo1KeyDown(controls::NoteField *field, QKeyEvent *key)
 {
     st.KeyConsumed = false;
     const int code = key->key();
@@ -47,7 +47,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     auto moveTo = [&](fieldneighbours::Direction direction) {
         const QString target = fieldneighbours::neighbour(design, name, direction);
         if (!target.isEmpty())
-            ShiftReturn(control<platform::RichEdit>(target));
+            ShiftReturn(control<controls::NoteField>(target));
     };
     const bool movesOrPages = isReturn || tab || code == Qt::Key_Up || code == Qt::Key_Down || code == Qt::Key_Left
         || code == Qt::Key_Right || code == Qt::Key_PageUp || code == Qt::Key_PageDown;
@@ -56,7 +56,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
         Log(QStringLiteral("Memo1KeyPress: Return !nicht! wenn vorher Suche!"));
         return false;
     }
-    const platform::RichEdit::CaretLines caret = field->caretLines();
+    const controls::NoteField::CaretLines caret = field->caretLines();
     const bool onLastLine = caret.onLast;
     const bool nextLineEmpty = caret.nextEmpty;
     const bool atStart = field->caretPosition() == 0;
@@ -98,7 +98,7 @@ bool TForm1::Memo1KeyDown(platform::RichEdit *field, QKeyEvent *key)
     return false;
 }
 
-void TForm1::ShiftReturn(platform::RichEdit *target)
+void TForm1::ShiftReturn(controls::NoteField *target)
 {
     if (!st.NavigatingUp)
         target->setSelection(0, 0);
@@ -106,7 +106,7 @@ void TForm1::ShiftReturn(platform::RichEdit *target)
     target->setFocus();
 }
 
-bool TForm1::Rich1KeyPress(platform::RichEdit *field, QKeyEvent *key)
+bool TForm1::Rich1KeyPress(controls::NoteField *field, QKeyEvent *key)
 {
     const bool isReturn = key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
     if (isReturn && st.SearchHitActive) {

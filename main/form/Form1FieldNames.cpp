@@ -3,7 +3,7 @@
 #include "FieldNames.h"
 #include "Form1.h"
 #include "NoteFields.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TabSet.h"
 
 void TForm1::setPageName(int page, const QString &name)
@@ -15,12 +15,12 @@ void TForm1::setPageName(int page, const QString &name)
 void TForm1::nameNoteFields(int page)
 {
     const auto headingText = [this](const QString &heading) {
-        const auto *field = control<platform::RichEdit>(heading);
+        const auto *field = control<controls::NoteField>(heading);
         return field ? field->firstLine() : QString();
     };
     const QString caption = TabSet1->tabText(page);
     for (const QString &name : notefields::fieldsOfPage(page)) {
-        auto *field = control<platform::RichEdit>(name);
+        auto *field = control<controls::NoteField>(name);
         if (!field)
             continue;
         // Every new name is announced to assistive tools: only a changed one is set.

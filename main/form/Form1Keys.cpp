@@ -1,7 +1,7 @@
 // The keys of the main window, which it sees before the focused control.
 #include "Form1.h"
 #include "LibraryCalls.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
 
@@ -42,7 +42,7 @@ bool TForm1::handleKey(QObject *watched, QKeyEvent *key)
     key->accept();
     if (m_exitRequested)
         return true; // the program is ending: nothing more of this key
-    auto *field = isNoteField(watched) ? static_cast<platform::RichEdit *>(watched) : nullptr;
+    auto *field = isNoteField(watched) ? static_cast<controls::NoteField *>(watched) : nullptr;
     const bool fieldActed = field && Memo1KeyDown(field, key);
     if (bringsCharacter(key) && FormKeyPress())
         return true;

@@ -1,7 +1,7 @@
 // The two layout designs of a site, word wrap and the field font.
 #include "Form1.h"
 #include "MessageBox.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "UxColorButton.h"
 #include "WindowConfig.h"
 
@@ -44,7 +44,7 @@ void TForm1::MakeDesign(QObject *sender)
     }
     setTag(0);
 
-    platform::RichEdit *r1 = Rich(1);
+    controls::NoteField *r1 = Rich(1);
     QWidget *panelM1 = control<QWidget>(QStringLiteral("PanelM1"));
     QWidget *edit3 = control<QWidget>(QStringLiteral("Edit3"));
     QWidget *edit4 = control<QWidget>(QStringLiteral("Edit4"));
@@ -79,7 +79,7 @@ void TForm1::MakeDesign(QObject *sender)
     }
     if (MenueDesignBigFields->isChecked()) {
         Log(QStringLiteral("- - - DesignSelect 1 = große Felder"));
-        platform::RichEdit *r6 = Rich(6);
+        controls::NoteField *r6 = Rich(6);
         setWidth(r1, r6->width() + 4);
         setWidth(panelM1, r1->width());
         setTop(r1, r6->y());
@@ -91,7 +91,7 @@ void TForm1::MakeDesign(QObject *sender)
         edit15->setGeometry(edit15->x(), edit17->y(), edit15->width(), r1->height());
         for (int n : {2, 3, 4})
             de(n)->hide();
-        platform::RichEdit *r7 = Rich(7);
+        controls::NoteField *r7 = Rich(7);
         r7->setGeometry(r7->x(), de(9)->y(), r6->width(), Rich(9)->y() + Rich(9)->height() - de(9)->y());
         Rich(12)->setGeometry(Rich(12)->x(), de(15)->y(), r7->width(), r7->height());
         Rich(17)->setGeometry(Rich(17)->x(), de(21)->y(), r7->width(), r7->height());
@@ -147,7 +147,7 @@ void TForm1::RadioWordWrapClick(QObject *sender)
 void TForm1::WordWrap()
 {
     Log(QStringLiteral("(Word Wrap)"));
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n) {
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n) {
         if (n != 6 && n != 22)
             field->setWordWrap(st.WordWrapOn);
     }
@@ -177,9 +177,9 @@ void TForm1::AttachFont()
         font.setFamily(st.FieldFontName);
         w->setFont(font);
     };
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n)
         apply(field);
-    for (int n = 1; platform::RichEdit *field = de(n); ++n)
+    for (int n = 1; controls::NoteField *field = de(n); ++n)
         apply(field);
     for (const char *name : {"Calendar1", "Today", "Monat"})
         apply(control<QWidget>(QLatin1String(name)));

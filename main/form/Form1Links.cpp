@@ -3,7 +3,7 @@
 #include "AnsiTextFile.h"
 #include "LibraryCalls.h"
 #include "NoteLinks.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "Shell.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
@@ -15,13 +15,13 @@
 #include <QMimeData>
 #include <QStackedWidget>
 
-void TForm1::Memo1DblClick(platform::RichEdit *field)
+void TForm1::Memo1DblClick(controls::NoteField *field)
 {
     if (!field)
         return;
     // The link is looked for on the row the field shows; without word wrap that is the line.
     const int caret = field->selStart() + field->selLength();
-    const platform::RichEdit::Row row = field->rowAt(caret);
+    const controls::NoteField::Row row = field->rowAt(caret);
     const notelinks::FoundLink link =
         notelinks::findLink(field->lines(), caret, notelinks::RowSpan{row.start, row.end});
     if (link.selects)
@@ -41,7 +41,7 @@ void TForm1::Memo1DblClick(platform::RichEdit *field)
     }
 }
 
-void TForm1::WarpToPage(platform::RichEdit *field, const QString &linkText)
+void TForm1::WarpToPage(controls::NoteField *field, const QString &linkText)
 {
     const notelinks::WarpTarget target = notelinks::warpTarget(linkText);
     if (target.page >= 1) {
@@ -67,16 +67,16 @@ void TForm1::WarpToPage(platform::RichEdit *field, const QString &linkText)
     }
 }
 
-platform::RichEdit *TForm1::popupField() const
+controls::NoteField *TForm1::popupField() const
 {
-    return qobject_cast<platform::RichEdit *>(PopupRichText->property("popupComponent").value<QObject *>());
+    return qobject_cast<controls::NoteField *>(PopupRichText->property("popupComponent").value<QObject *>());
 }
 
 void TForm1::MenueLinkStartenClick() { Memo1DblClick(popupField()); }
 
 void TForm1::MenueAllesSpielenClick()
 {
-    platform::RichEdit *field = popupField();
+    controls::NoteField *field = popupField();
     if (!field)
         return;
     field->selectAll();
@@ -91,7 +91,7 @@ void TForm1::MenueAllesSpielenClick()
 
 void TForm1::PopupRichTextPopup()
 {
-    platform::RichEdit *field = popupField();
+    controls::NoteField *field = popupField();
     if (!field)
         return;
     const bool selection = field->hasSelection();

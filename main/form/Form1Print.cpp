@@ -1,7 +1,7 @@
 // Printing: the whole open site and a single field, through the dialog library's preview.
 #include "Form1.h"
 #include "LibraryCalls.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "RtfText.h"
 #include "UxColorButton.h"
 
@@ -29,7 +29,7 @@ void TForm1::ButtonPreviewClick()
 
 void TForm1::MenueFeldDruckenClick()
 {
-    platform::RichEdit *field = popupField();
+    controls::NoteField *field = popupField();
     if (!field)
         return;
     const QString fileName = st.ProgramDir + QStringLiteral("OutText.QIV");

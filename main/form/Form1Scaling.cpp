@@ -2,7 +2,7 @@
 // scaling, and the size that the window keeps.
 #include "Form1.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "ScreenScaling.h"
 #include "TabSet.h"
 #include "UxColorButton.h"

@@ -1,7 +1,7 @@
 // The search over all sites: the window's side of each search step.
 #include "Form1.h"
 #include "NoteFields.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
@@ -44,7 +44,7 @@ public:
         // knowingly: such fields are passed over.
         if (!m_form.MenueDesignStandard->isChecked() && !notefields::shownInBigFields(fieldName))
             return {};
-        if (auto *field = m_form.control<platform::RichEdit>(fieldName))
+        if (auto *field = m_form.control<controls::NoteField>(fieldName))
             return field->lines();
         return {};
     }
@@ -101,7 +101,7 @@ void TForm1::ButtonFindClick()
     if (hit) {
         selectButton(st.CurrentSite.toInt(), true);
         TabSet1->setTabIndex(hit->page);
-        auto *field = control<platform::RichEdit>(hit->fieldName);
+        auto *field = control<controls::NoteField>(hit->fieldName);
         field->setFocus();
         field->setSelection(hit->selStart, hit->selLength);
         palette.setColor(QPalette::Text, QColor(0, 128, 0));

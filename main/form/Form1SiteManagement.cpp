@@ -6,7 +6,7 @@
 #include "FolderLock.h"
 #include "LibraryCalls.h"
 #include "MessageBox.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "TabSet.h"
 #include "UxColorButton.h"
@@ -32,7 +32,7 @@ void TForm1::RenamePage()
     setPageName(index, name);
     Notebook1->setCurrentIndex(index);
     if (name != sitefile::unnamedPage()) {
-        auto *title = control<platform::RichEdit>(notefields::titleHeadingOfPage(index));
+        auto *title = control<controls::NoteField>(notefields::titleHeadingOfPage(index));
         const QString current = title->firstLine();
         if (current.isEmpty() || current == QLatin1String(" "))
             title->replaceFirstLine(name);
@@ -63,7 +63,7 @@ void TForm1::ClearPage()
 {
     const int page = TabSet1->tabIndex();
     for (const QString &name : notefields::fieldsOfPage(page)) {
-        auto *field = control<platform::RichEdit>(name);
+        auto *field = control<controls::NoteField>(name);
         if (name.startsWith(QLatin1String("de")))
             field->replaceFirstLine(QString());
         else

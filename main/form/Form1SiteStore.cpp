@@ -8,7 +8,7 @@
 #include "HeapPages.h"
 #include "MessageBox.h"
 #include "Messages.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteDiskCheck.h"
 #include "SiteFile.h"
 #include "TimeStamp.h"
@@ -34,7 +34,7 @@ void TForm1::ClearSite()
     const int pixels = site1 ? site1->font().pixelSize() : 0;
     // The text takes the colour that the window's design gives the field beside its white
     // face, never the desktop's, which under a dark scheme is light.
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n)
         field->clearAll(st.FieldFontName, pixels, field->palette().color(QPalette::Text));
 }
 
@@ -118,7 +118,7 @@ void TForm1::Load(QObject *sender)
         st.Modified = false;
         TabSet1->setTabIndex(pageIndex());
         for (int i = 1; i <= sitefile::HeadingCount; ++i) {
-            if (platform::RichEdit *heading = de(i))
+            if (controls::NoteField *heading = de(i))
                 heading->replaceFirstLine(sitefile::lineAt(list, i - 1));
         }
 
@@ -131,7 +131,7 @@ void TForm1::Load(QObject *sender)
         const QList<QStringList> &fields = cut.fields;
         const bool standard = MenueDesignStandard->isChecked();
         for (int n = 1; n <= sitefile::TextFieldCount; ++n) {
-            platform::RichEdit *field = Rich(n);
+            controls::NoteField *field = Rich(n);
             if (!field)
                 break;
             // The fields of the first page are hidden while they are filled; in the big-fields
@@ -146,7 +146,7 @@ void TForm1::Load(QObject *sender)
     }
 
     st.SiteTextLineCount = sitefile::textLineCount(list.size());
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n)
         field->clearUndo();
     if (!st.SiteFileUnreadable)
         m_unreadableSiteTold.clear();
@@ -264,9 +264,9 @@ void TForm1::reportUnreadableSite(const QString &fileName, const QString &error)
 
 void TForm1::setNoteFieldsEnabled(bool enabled)
 {
-    for (int n = 1; platform::RichEdit *heading = de(n); ++n)
+    for (int n = 1; controls::NoteField *heading = de(n); ++n)
         heading->setEnabled(enabled);
-    for (int n = 1; platform::RichEdit *field = Rich(n); ++n)
+    for (int n = 1; controls::NoteField *field = Rich(n); ++n)
         field->setEnabled(enabled);
 }
 

@@ -5,7 +5,7 @@
 #include "HintStyle.h"
 #include "MonthGrid.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteFile.h"
 #include "UxColorButton.h"
 #include "WholeFile.h"
@@ -31,16 +31,16 @@ TForm1::~TForm1()
 }
 
 // The design's numbered controls: a number past the last one is missing without a search.
-platform::RichEdit *TForm1::Rich(int n) const
+controls::NoteField *TForm1::Rich(int n) const
 {
     const bool designed = n >= 1 && n <= fieldplaces::texts().size();
-    return designed ? control<platform::RichEdit>(QStringLiteral("Rich%1").arg(n)) : nullptr;
+    return designed ? control<controls::NoteField>(QStringLiteral("Rich%1").arg(n)) : nullptr;
 }
 
-platform::RichEdit *TForm1::de(int n) const
+controls::NoteField *TForm1::de(int n) const
 {
     const bool designed = n >= 1 && n <= fieldplaces::headings().size();
-    return designed ? control<platform::RichEdit>(QStringLiteral("de%1").arg(n)) : nullptr;
+    return designed ? control<controls::NoteField>(QStringLiteral("de%1").arg(n)) : nullptr;
 }
 
 TUxColorButton *TForm1::Site(int n) const

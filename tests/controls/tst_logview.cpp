@@ -5,7 +5,7 @@
 #include <QTest>
 #include <QWidget>
 
-using platform::LogView;
+using controls::LogView;
 
 class TestLogView : public QObject
 {

@@ -6,9 +6,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
-using platform::MonthGrid;
-using platform::monthpage::Cell;
-namespace monthpage = platform::monthpage;
+using controls::MonthGrid;
+using controls::monthpage::Cell;
+namespace monthpage = controls::monthpage;
 
 Q_DECLARE_METATYPE(Qt::DayOfWeek)
 

@@ -18,7 +18,7 @@ int heightFit(const QString &family, int cell)
     return pixels;
 }
 
-bool allTabsInSight(const platform::TabSet &tabs)
+bool allTabsInSight(const controls::TabSet &tabs)
 {
     for (int i = 0; i < tabs.count(); ++i) {
         if (tabs.tabRect(i).left() < 0 || tabs.tabRect(i).right() >= tabs.width())
@@ -28,7 +28,7 @@ bool allTabsInSight(const platform::TabSet &tabs)
 }
 
 struct Row {
-    platform::TabSet tabs;
+    controls::TabSet tabs;
     explicit Row(const QString &family, int width, const QStringList &names = pageNames)
     {
         for (const QString &name : names)

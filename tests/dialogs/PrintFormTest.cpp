@@ -6,7 +6,7 @@
 #include "PrintCall.h"
 #include "PrintContent.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "RtfText.h"
 #include "SiteLines.h"
 #include "WholeReadLimit.h"
@@ -20,7 +20,7 @@
 
 namespace {
 
-platform::RichEdit *preview(QWidget *form) { return form->findChild<platform::RichEdit *>(QStringLiteral("Preview")); }
+controls::NoteField *preview(QWidget *form) { return form->findChild<controls::NoteField *>(QStringLiteral("Preview")); }
 QPushButton *button(QWidget *form, const char *name) { return form->findChild<QPushButton *>(QLatin1String(name)); }
 
 SiteLines workSite()

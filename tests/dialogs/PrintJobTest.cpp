@@ -6,7 +6,7 @@
 #include "PrintContent.h"
 #include "PrinterText.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "SiteLines.h"
 #include "TextPages.h"
 
@@ -126,7 +126,7 @@ private slots:
         QStringList previewLines;
         bool closed = false;
         QVERIFY(call.run([&](QWidget *form) {
-            auto *preview = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"));
+            auto *preview = form->findChild<controls::NoteField *>(QStringLiteral("Preview"));
             previewLines = preview->lines();
             QTest::keyClick(preview, Qt::Key_F5, Qt::ShiftModifier);
             closed = !form->isVisible();
@@ -189,7 +189,7 @@ private slots:
         QStringList buttons;
         bool openAfterSetup = false;
         QVERIFY(call.run([&](QWidget *form) {
-            previewLines = form->findChild<platform::RichEdit *>(QStringLiteral("Preview"))->lines();
+            previewLines = form->findChild<controls::NoteField *>(QStringLiteral("Preview"))->lines();
             driveNextDialog(form, [&](QWidget *setup) {
                 title = setup->windowTitle();
                 for (const QPushButton *b : setup->findChild<QDialogButtonBox *>()->findChildren<QPushButton *>())

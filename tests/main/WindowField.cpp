@@ -35,8 +35,8 @@ public:
         if (!m_form)
             qFatal("the main window did not start");
         m_form->st.BrowserMode = QStringLiteral("1");
-        m_field = m_form->control<platform::RichEdit>(setup.window);
-        m_form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(notefields::pageOfField(setup.window));
+        m_field = m_form->control<controls::NoteField>(setup.window);
+        m_form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(notefields::pageOfField(setup.window));
         if (!heading)
             m_field->setWordWrap(setup.wordWrap);
         // The window's limits on the field are the model's.
@@ -48,17 +48,17 @@ public:
             : number == 6             ? QStringLiteral("de7")
                                       : QStringLiteral("Rich%1").arg(number == 1 ? 2 : 1);
         if (notefields::pageOfField(other) == notefields::pageOfField(setup.window))
-            m_run->setOtherField(m_form->control<platform::RichEdit>(other));
+            m_run->setOtherField(m_form->control<controls::NoteField>(other));
         // The run sees the word that a double click selects before the window follows the link.
-        QObject::disconnect(m_field, &platform::RichEdit::doubleClicked, m_form, &TForm1::Memo1DblClick);
-        QObject::connect(m_field, &platform::RichEdit::doubleClicked, m_field, [this] { m_run->recordWordSelection(); });
-        QObject::connect(m_field, &platform::RichEdit::doubleClicked, m_form, &TForm1::Memo1DblClick);
+        QObject::disconnect(m_field, &controls::NoteField::doubleClicked, m_form, &TForm1::Memo1DblClick);
+        QObject::connect(m_field, &controls::NoteField::doubleClicked, m_field, [this] { m_run->recordWordSelection(); });
+        QObject::connect(m_field, &controls::NoteField::doubleClicked, m_form, &TForm1::Memo1DblClick);
         m_field->setFocus();
         m_run->begin(ModelText::fromLines(heading ? QStringList(lines.mid(0, 1)) : lines));
     }
 
     FieldRun &run() override { return *m_run; }
-    platform::RichEdit *field() override { return m_field; }
+    controls::NoteField *field() override { return m_field; }
 
     // As the window's key handler decides, from where the field says the caret stands.
     bool takesKey(Qt::Key key, Qt::KeyboardModifiers mods, const NoteModel &model) override
@@ -70,7 +70,7 @@ public:
         const bool heading = m_field->objectName().startsWith(QLatin1String("de"));
         if (isReturn && (shift || m_form->st.SearchHitActive || heading))
             return true;
-        const platform::RichEdit::CaretLines rows = m_field->caretLines();
+        const controls::NoteField::CaretLines rows = m_field->caretLines();
         switch (key) {
         case Qt::Key_Up:
             return !ctrl && !alt && rows.onFirst;
@@ -116,7 +116,7 @@ public:
 private:
     FormFixture m_fixture;
     TForm1 *m_form = nullptr;
-    platform::RichEdit *m_field = nullptr;
+    controls::NoteField *m_field = nullptr;
     std::unique_ptr<FieldRun> m_run;
 };
 

@@ -202,8 +202,8 @@ void TestBigNotes::editsSaveEveryOtherByteUnchanged()
     sitefile::SiteContent site = siteHolding({{fieldNumber, loaded}});
     TForm1 *form = startOn(f, site, wordWrap);
     QVERIFY(form);
-    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(fieldNumber == 1 ? 0 : 2);
-    platform::RichEdit *field = form->Rich(fieldNumber);
+    form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(fieldNumber == 1 ? 0 : 2);
+    controls::NoteField *field = form->Rich(fieldNumber);
     QVERIFY(field->isVisible());
     QCOMPARE(field->wordWrap(), wordWrap);
 
@@ -272,14 +272,14 @@ void TestBigNotes::searchSelectsTheHit()
     // On a page that is not shown when the site loads.
     TForm1 *form = startOn(f, siteHolding({{7, lines}}), wordWrap);
     QVERIFY(form);
-    platform::RichEdit *field = form->Rich(7);
+    controls::NoteField *field = form->Rich(7);
     QCOMPARE(field->wordWrap(), wordWrap);
     for (const auto &[where, word] : words) {
         // A new search text starts a new pass, from the first field of the open site.
         form->control<QLineEdit>(QStringLiteral("EditFind"))->setText(word.toLower());
         form->ButtonFindClick();
         QVERIFY(form->st.SearchHitActive);
-        QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
+        QCOMPARE(form->control<controls::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
         QCOMPARE(field->selectedText(), word);
         QCOMPARE(field->selStart(), positionOf(lines, placeOf(lines, word)));
         QCOMPARE(field->selLength(), int(word.size()));
@@ -329,7 +329,7 @@ void TestBigNotes::linkSelectsTheLink()
         const Place at = placeOf(lines, address);
         // Without a blank behind it, a link runs on to the end of its line.
         const QString link = kind == Kind::LineWithoutBlank ? lines.at(at.line).mid(at.column) : address;
-        platform::RichEdit *field = form->Rich(fieldNumber);
+        controls::NoteField *field = form->Rich(fieldNumber);
         QCOMPARE(field->wordWrap(), wordWrap);
         // The caret in the link, behind its marker.
         field->setSelection(positionOf(lines, at) + 5, 0);
@@ -361,7 +361,7 @@ void TestBigNotes::doubleClickOnALinkFarDownAWrappedLine()
     TForm1 *form = startOn(f, siteHolding({{1, lines}}), true);
     QVERIFY(form);
     form->st.BrowserMode = QStringLiteral("0");
-    platform::RichEdit *field = form->Rich(1);
+    controls::NoteField *field = form->Rich(1);
     // Scrolled to the link, as a user would, and double-clicked in its host name.
     field->setSelection(positionOf(lines, at) + 6, 0);
     field->ensureCursorVisible();

@@ -21,12 +21,12 @@ TForm1 *startWithSite(FormFixture &f)
     return f.start();
 }
 
-platform::MonthGrid *calendar(TForm1 *form) { return form->control<platform::MonthGrid>(QStringLiteral("Calendar1")); }
+controls::MonthGrid *calendar(TForm1 *form) { return form->control<controls::MonthGrid>(QStringLiteral("Calendar1")); }
 QPushButton *button(TForm1 *form, const char *name) { return form->control<QPushButton>(QLatin1String(name)); }
 QString caption(TForm1 *form) { return button(form, "Monat")->text(); }
 
 // The caret at the start of a line, positions counting a line break as two.
-void caretToLine(platform::RichEdit *field, const QStringList &lines, int line)
+void caretToLine(controls::NoteField *field, const QStringList &lines, int line)
 {
     int position = 0;
     for (int i = 0; i < line && i < lines.size(); ++i)
@@ -197,7 +197,7 @@ void TestCalendar::dateLine()
     FormFixture f;
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
-    platform::RichEdit *field = form->Rich(5);
+    controls::NoteField *field = form->Rich(5);
     field->setLines(lines);
     form->Save(form);
     QVERIFY(!form->st.Modified);
@@ -238,7 +238,7 @@ void TestCalendar::dateLineTargets()
         form->control<QAction>(QStringLiteral("MenueDesignBigFields"))->trigger();
     }
     calendar(form)->setSelectedDate(QDate(2024, 12, 1));
-    auto *field = form->control<platform::RichEdit>(target);
+    auto *field = form->control<controls::NoteField>(target);
     if (origin == QLatin1String("grid")) {
         // 1 December 2024 is a Sunday: the last cell of the first row.
         QTest::mouseDClick(calendar(form), Qt::LeftButton, {}, calendar(form)->cellRect(0, 6).center());
@@ -251,7 +251,7 @@ void TestCalendar::dateLineTargets()
     QCOMPARE(field->lines(), QStringList{QStringLiteral("So 1.Dez ")});
     for (const char *other : {"Rich1", "Rich5", "Rich9", "de2"}) {
         if (target != QLatin1String(other))
-            QVERIFY(form->control<platform::RichEdit>(QLatin1String(other))->lines().isEmpty());
+            QVERIFY(form->control<controls::NoteField>(QLatin1String(other))->lines().isEmpty());
     }
 }
 
@@ -278,7 +278,7 @@ void TestCalendar::dateOnAHeading()
     FormFixture f;
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
-    platform::RichEdit *field = form->de(2);
+    controls::NoteField *field = form->de(2);
     field->setLines({heading});
     const QStringList before = field->lines();
     field->setSelection(caret, 0);
@@ -352,7 +352,7 @@ void TestCalendar::headersAndDaysFitTheirCells()
     FormFixture f;
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
-    platform::MonthGrid *grid = calendar(form);
+    controls::MonthGrid *grid = calendar(form);
     const QFontMetrics metrics(grid->font());
     for (int column = 0; column < 7; ++column) {
         const QString name = grid->headerText(column);
@@ -369,7 +369,7 @@ void TestCalendar::popupMenuOnTheGrid()
     TForm1 *form = startWithSite(f);
     QVERIFY(form);
     // A right click on a day of the grid.
-    platform::MonthGrid *grid = calendar(form);
+    controls::MonthGrid *grid = calendar(form);
     const QPoint day = grid->cellRect(2, 3).center();
     QContextMenuEvent event(QContextMenuEvent::Mouse, day, grid->mapToGlobal(day));
     QApplication::sendEvent(grid, &event);

@@ -22,7 +22,7 @@ TForm1 *startWithNamedSites(FormFixture &f, const QString &site = QStringLiteral
     if (form) {
         form->Rich(7)->setLines({QStringLiteral("Text")});
         form->de(1)->replaceFirstLine(QStringLiteral("Titel"));
-        form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabText(2, QStringLiteral("Seite"));
+        form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabText(2, QStringLiteral("Seite"));
         form->Save(form);
     }
     return form;
@@ -84,7 +84,7 @@ void TestClearAndDrop::clearEmptiesTheSiteAndDropsItsName()
     form->ClearClick(form);
     QVERIFY(form->Rich(7)->lines().isEmpty());
     QVERIFY(form->de(1)->firstLine().isEmpty());
-    const auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    const auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     for (int i = 0; i < 6; ++i)
         QCOMPARE(tabs->tabText(i), QStringLiteral(" - "));
     QCOMPARE(form->Site(3)->caption(), QString());
@@ -169,7 +169,7 @@ void TestClearAndDrop::dropKeepsCaretAndHistory()
     TForm1 *form = startWithNamedSites(f);
     QVERIFY(form);
     form->control<QStackedWidget>(QStringLiteral("Notebook1"))->setCurrentIndex(2);
-    platform::RichEdit *target = form->Rich(field);
+    controls::NoteField *target = form->Rich(field);
     target->setLines({QStringLiteral("Text")});
     target->setFocus();
     target->setSelection(int(target->textLength()), 0);

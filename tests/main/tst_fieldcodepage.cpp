@@ -60,7 +60,7 @@ void TestFieldCodePage::pastedTextIsKeptAsTheFileKeepsIt()
     FormFixture f;
     TForm1 *form = startWithEmptySites(f);
     QVERIFY(form);
-    auto *target = form->control<platform::RichEdit>(field);
+    auto *target = form->control<controls::NoteField>(field);
     target->setFocus();
     QGuiApplication::clipboard()->setText(pasted);
     QTest::keyClick(target, Qt::Key_V, Qt::ControlModifier);
@@ -75,7 +75,7 @@ void TestFieldCodePage::pastedTextIsKeptAsTheFileKeepsIt()
     const platform::ReadResult read = platform::readAnsiLines(f.path(QStringLiteral("01 Site.QIV")));
     QVERIFY(read.lines.contains(kept));
     form->Load(form);
-    QCOMPARE(form->control<platform::RichEdit>(field)->firstLine(), kept);
+    QCOMPARE(form->control<controls::NoteField>(field)->firstLine(), kept);
 }
 
 void TestFieldCodePage::typedCharacterIsToldInABoxOnce()
@@ -83,7 +83,7 @@ void TestFieldCodePage::typedCharacterIsToldInABoxOnce()
     FormFixture f;
     TForm1 *form = startWithEmptySites(f);
     QVERIFY(form);
-    platform::RichEdit *field = form->Rich(1);
+    controls::NoteField *field = form->Rich(1);
     field->setFocus();
     const auto type = [field](const QString &text) {
         QTest::sendKeyEvent(QTest::Press, field, Qt::Key_unknown, text, {});
@@ -115,7 +115,7 @@ void TestFieldCodePage::darkDesktopGivesNoLightTextOnWhite()
     // A load and an emptied site both give every field the text colour of its own face.
     f.boxes.queueAnswer(platform::BoxAnswer::Yes);
     for (int pass = 0; pass < 2; ++pass) {
-        for (int n = 1; platform::RichEdit *field = form->Rich(n); ++n) {
+        for (int n = 1; controls::NoteField *field = form->Rich(n); ++n) {
             const QColor face = field->palette().color(QPalette::Base);
             QCOMPARE(face, QColor(Qt::white));
             QCOMPARE(field->textColor(), QColor(Qt::black));

@@ -21,10 +21,10 @@ TForm1 *startWithSites(FormFixture &f)
     return f.start();
 }
 
-void showPageOf(TForm1 *form, int page) { form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(page); }
+void showPageOf(TForm1 *form, int page) { form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(page); }
 
 // Puts the caret into a field and presses a key there.
-void press(platform::RichEdit *field, int caret, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
+void press(controls::NoteField *field, int caret, Qt::Key key, Qt::KeyboardModifiers mods = Qt::NoModifier)
 {
     field->setFocus();
     field->setSelection(caret, 0);
@@ -109,13 +109,13 @@ void TestFieldKeys::moves()
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
     showPageOf(form, page);
-    auto *field = form->control<platform::RichEdit>(from);
+    auto *field = form->control<controls::NoteField>(from);
     field->setLines(lines);
     press(field, caret, Qt::Key(key), Qt::KeyboardModifiers(mods));
     QCOMPARE(focused(), to);
     QCOMPARE(field->lines(), linesAfter);
     if (to != from)
-        QCOMPARE(form->control<platform::RichEdit>(to)->selStart(), 0);
+        QCOMPARE(form->control<controls::NoteField>(to)->selStart(), 0);
     QCOMPARE(form->st.CurrentSite, QStringLiteral("1"));
 }
 
@@ -230,7 +230,7 @@ void TestFieldKeys::internalLinks()
     form->Rich(1)->setSelection(8, 0);
     form->Memo1DblClick(form->Rich(1));
     QCOMPARE(form->control<QStackedWidget>(QStringLiteral("Notebook1"))->currentIndex(), 2);
-    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
+    QCOMPARE(form->control<controls::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
 
     form->Rich(1)->setSelection(19, 0);
     form->Memo1DblClick(form->Rich(1));

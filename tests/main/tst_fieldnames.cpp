@@ -73,7 +73,7 @@ void TestFieldNames::windowNamesFollowTheSite()
     TForm1 *form = f.start();
     QVERIFY(form);
     const auto nameOf = [form](const char *field) {
-        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form->control<platform::RichEdit>(QLatin1String(field)));
+        QAccessibleInterface *accessible = QAccessible::queryAccessibleInterface(form->control<controls::NoteField>(QLatin1String(field)));
         return accessible ? accessible->text(QAccessible::Name) : QString();
     };
     // As loaded.
@@ -81,12 +81,12 @@ void TestFieldNames::windowNamesFollowTheSite()
     QCOMPARE(nameOf("de7"), QStringLiteral("Seitentitel, Seite 2: Notizen"));
     QCOMPARE(nameOf("Rich6"), QStringLiteral("Textfeld, Seite 2: Notizen"));
     // A heading typed into, and the page's title.
-    auto *de2 = form->control<platform::RichEdit>(QStringLiteral("de2"));
+    auto *de2 = form->control<controls::NoteField>(QStringLiteral("de2"));
     de2->setFocus();
     QTest::keyClick(de2, Qt::Key_End);
     QTest::keyClicks(de2, QStringLiteral(" heute"));
     QCOMPARE(nameOf("Rich1"), QStringLiteral("Einkaufen heute, Textfeld 1 von 5, Seite 1: Woche"));
-    form->control<platform::RichEdit>(QStringLiteral("de1"))->replaceFirstLine(QStringLiteral("Monat"));
+    form->control<controls::NoteField>(QStringLiteral("de1"))->replaceFirstLine(QStringLiteral("Monat"));
     QCOMPARE(nameOf("Rich3"), QStringLiteral("Textfeld 3 von 5, Seite 1: Monat"));
     // Another site: its headings and page names.
     form->SiteClick(form->Site(2));

@@ -62,7 +62,7 @@ void TestLayout::confirmedDesignChangeEmptiesTheSiteButKeepsItsName()
              QStringList{QStringLiteral("Durch ein neues Design werden alle Daten dieser Site gelöscht! Soll diese "
                                         "'Site' wirklich gelöscht werden: Notizen?")});
     QVERIFY(form->Rich(1)->lines().isEmpty());
-    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabText(0), QStringLiteral(" - "));
+    QCOMPARE(form->control<controls::TabSet>(QStringLiteral("TabSet1"))->tabText(0), QStringLiteral(" - "));
     QCOMPARE(form->Site(1)->caption(), QStringLiteral("Notizen"));
     QVERIFY(form->control<QAction>(QStringLiteral("MenueDesignBigFields"))->isChecked());
     QVERIFY(!form->control<QAction>(QStringLiteral("MenueDesignStandard"))->isChecked());
@@ -192,7 +192,7 @@ void TestLayout::calendarShownIsReadAndWritten()
     TForm1 *form = f.start();
     QVERIFY(form);
     QCOMPARE(form->calendarShown(), shown);
-    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(savedFromPage);
+    form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(savedFromPage);
     form->Rich(1)->setLines({QStringLiteral("geändert")});
     QVERIFY(form->st.Modified);
     QVERIFY(form->Save(form));

@@ -10,7 +10,7 @@ namespace {
 const QChar RowBreak(0x00B6);
 
 // Sets the text; a RowBreak becomes filler words so that what follows begins a new row.
-bool setText(platform::RichEdit *field, const QString &text)
+bool setText(controls::NoteField *field, const QString &text)
 {
     const qsizetype marker = text.indexOf(RowBreak);
     if (marker < 0) {
@@ -85,7 +85,7 @@ void TestLinks::doubleClickOpensTheLinkOnItsRow()
     TForm1 *form = f.start();
     QVERIFY(form);
     form->st.BrowserMode = QStringLiteral("1");
-    auto *edit = form->control<platform::RichEdit>(field);
+    auto *edit = form->control<controls::NoteField>(field);
     QVERIFY(edit->isVisible());
     edit->setWordWrap(wrap);
     QVERIFY2(setText(edit, text), "no row begins behind the marker");

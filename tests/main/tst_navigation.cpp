@@ -33,7 +33,7 @@ void click(QWidget *w, QPoint at = QPoint(5, 5), Qt::MouseButton button = Qt::Le
     QTest::mouseClick(w, button, Qt::NoModifier, at);
 }
 
-QPoint tabCentre(platform::TabSet *tabs, int index) { return tabs->tabRect(index).center(); }
+QPoint tabCentre(controls::TabSet *tabs, int index) { return tabs->tabRect(index).center(); }
 
 // Answers the name prompt of the dialog library with a name.
 struct NamePrompt : ModalDriver {
@@ -132,7 +132,7 @@ void TestNavigation::tabsAndScrollBarStayInStep()
     FormFixture f;
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     auto *bar = form->control<QScrollBar>(QStringLiteral("ScrollBar1"));
     auto *book = form->control<QStackedWidget>(QStringLiteral("Notebook1"));
     bar->setValue(3);
@@ -149,7 +149,7 @@ void TestNavigation::secondClickOnOneTabRenamesIt()
     FormFixture f;
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     click(tabs, tabCentre(tabs, 2));
     NamePrompt prompt(QStringLiteral("Küche"));
     click(tabs, tabCentre(tabs, 2));
@@ -171,7 +171,7 @@ void TestNavigation::clicksOnTwoTabsDoNotRename()
     FormFixture f;
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     NamePrompt none(QStringLiteral("nie"));
     click(tabs, tabCentre(tabs, 1));
     click(tabs, tabCentre(tabs, 2));
@@ -200,7 +200,7 @@ void TestNavigation::rightClickOnTheTabs()
     FormFixture f;
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     auto *pages = form->control<QMenu>(QStringLiteral("PopupPages"));
     QTest::mouseClick(tabs, Qt::RightButton, Qt::NoModifier, tabCentre(tabs, 3));
     QCOMPARE(tabs->tabIndex(), 3);

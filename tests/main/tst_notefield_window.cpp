@@ -109,7 +109,7 @@ namespace {
 struct SearchHitInALongLine {
     FormFixture f;
     TForm1 *form = nullptr;
-    platform::RichEdit *field = nullptr;
+    controls::NoteField *field = nullptr;
     QStringList lines = startLines(QStringLiteral("rich6"));
     int hitStart = 0;
     QRect drawn; // where the hit is drawn in the field's viewport
@@ -207,15 +207,15 @@ void TestNoteFieldWindow::selectionWithoutFocusIsGrey()
     f.writeThreeSites();
     TForm1 *form = f.start();
     QVERIFY(form);
-    platform::RichEdit *first = form->Rich(1);
-    platform::RichEdit *second = form->Rich(2);
+    controls::NoteField *first = form->Rich(1);
+    controls::NoteField *second = form->Rich(2);
     second->replaceText(0, 0, QStringLiteral("zwei"));
     first->setSelection(0, 4);
     second->setSelection(0, 4);
     first->setFocus();
     QVERIFY(first->hasFocus());
     // The field being typed into shows its selection in the desktop's colour, the other in grey.
-    const auto colourOf = [](platform::RichEdit *field) {
+    const auto colourOf = [](controls::NoteField *field) {
         const QRect rect = field->layout().selectionRects(field->anchor(), field->caret()).front();
         return field->viewport()->grab().toImage().pixelColor(rect.topLeft() + QPoint(1, 1));
     };

@@ -53,7 +53,7 @@ QStringList folderNames(const FormFixture &f)
 
 bool fieldsEmpty(TForm1 *form)
 {
-    for (int n = 1; platform::RichEdit *field = form->Rich(n); ++n) {
+    for (int n = 1; controls::NoteField *field = form->Rich(n); ++n) {
         if (!field->lines().join(QString()).isEmpty())
             return false;
     }

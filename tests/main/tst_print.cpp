@@ -39,7 +39,7 @@ Seen openPreview(const std::function<void()> &trigger)
     Seen seen;
     ModalDriver driver([&](QWidget *dialog) {
         seen.shown = true;
-        auto *preview = dialog->findChild<platform::RichEdit *>(QStringLiteral("Preview"));
+        auto *preview = dialog->findChild<controls::NoteField *>(QStringLiteral("Preview"));
         seen.lines = preview->lines();
         seen.previewSize = preview->size();
     });

@@ -39,7 +39,7 @@ TForm1 *startOn(FormFixture &f, int site)
 
 QString selectedText(TForm1 *form, const QString &field)
 {
-    return form->control<platform::RichEdit>(field)->selectedText();
+    return form->control<controls::NoteField>(field)->selectedText();
 }
 
 // "findme word0 word1 ... word59 findme end": 427 characters, many rows in Rich1.
@@ -52,7 +52,7 @@ QString longParagraph()
 }
 
 // The column where the second row of Rich1's first line begins.
-int secondRowStart(platform::RichEdit *field)
+int secondRowStart(controls::NoteField *field)
 {
     const int length = int(field->firstLine().size());
     for (int column = 1; column < length; ++column) {
@@ -93,7 +93,7 @@ void TestSearch::findsAHitInAnotherSite()
     box->setText(QStringLiteral("schatz"));
     form->ButtonFindClick();
     QCOMPARE(form->st.CurrentSite, QStringLiteral("12"));
-    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
+    QCOMPARE(form->control<controls::TabSet>(QStringLiteral("TabSet1"))->tabIndex(), 2);
     QCOMPARE(form->control<QStackedWidget>(QStringLiteral("Notebook1"))->currentIndex(), 2);
     QCOMPARE(selectedText(form, QStringLiteral("Rich8")), QStringLiteral("Schatz"));
     QCOMPARE(form->Rich(8)->selStart(), 11 + 2 + 13);
@@ -113,7 +113,7 @@ void TestSearch::twoHitsOnOneLineThenTheEndOfThePass()
     writeSite(f, 5, {{2, "Kaffee und Kaffee"}});
     TForm1 *form = startOn(f, 20);
     QVERIFY(form);
-    form->control<platform::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(4);
+    form->control<controls::TabSet>(QStringLiteral("TabSet1"))->setTabIndex(4);
     auto *box = form->control<QLineEdit>(QStringLiteral("EditFind"));
     box->setText(QStringLiteral("kaffee"));
     form->ButtonFindClick();
@@ -342,7 +342,7 @@ void TestSearch::hitsBesideASoftWrap()
     writeSite(f, 1, {{1, text.trimmed()}});
     TForm1 *form = startOn(f, 1);
     QVERIFY(form);
-    platform::RichEdit *field = form->Rich(1);
+    controls::NoteField *field = form->Rich(1);
     const int second = secondRowStart(field);
     QVERIFY2(second > 5 && text.at(second - 1) == QLatin1Char(' '), "the first row ends at a blank");
     // Each word is four characters and a blank.

@@ -84,7 +84,7 @@ void TestSiteManagement::renamingAPageFillsAnEmptyTitle()
     form->de(8)->replaceFirstLine(title);
     form->de(14)->replaceFirstLine(QString());
     form->st.Modified = false;
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     tabs->setTabIndex(2);
     NamePrompt prompt(newName);
     form->RenamePage();
@@ -111,7 +111,7 @@ void TestSiteManagement::emptyingAPage()
     FormFixture f;
     TForm1 *form = startOnSite(f, QStringLiteral("1"));
     QVERIFY(form);
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     for (int n = 1; n <= 7; ++n)
         form->de(n)->replaceFirstLine(QStringLiteral("K%1").arg(n));
     form->Rich(6)->setLines({QStringLiteral("Seite zwei")});

@@ -27,7 +27,7 @@ QStringList siteWith(const QList<QStringList> &fields, const QString &title = QS
     return sitefile::compose(site);
 }
 
-void typeInto(platform::RichEdit *field, const QString &text)
+void typeInto(controls::NoteField *field, const QString &text)
 {
     field->setFocus();
     QTest::keyClicks(field, text);
@@ -68,7 +68,7 @@ void TestSiteStore::loadFillsFieldsAndPageNames()
     QCOMPARE(form->Rich(1)->lines(), (QStringList{"eins", "zwei"}));
     QCOMPARE(form->Rich(24)->lines(), QStringList{"Feld 24"});
     QCOMPARE(form->de(1)->firstLine(), QStringLiteral("Titel"));
-    const auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    const auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     QCOMPARE(tabs->tabText(5), QStringLiteral("Seite 6"));
     QCOMPARE(form->st.SiteSavedAt.size(), 255);
     QCOMPARE(form->st.SiteTextLineCount, QStringLiteral("25"));
@@ -311,7 +311,7 @@ void TestSiteStore::shortSiteFileLoadsWhatItHas()
     TForm1 *form = f.start();
     QVERIFY(form);
     QCOMPARE(form->de(28)->firstLine(), QStringLiteral("K28"));
-    QCOMPARE(form->control<platform::TabSet>(QStringLiteral("TabSet1"))->tabText(1), QStringLiteral("K30"));
+    QCOMPARE(form->control<controls::TabSet>(QStringLiteral("TabSet1"))->tabText(1), QStringLiteral("K30"));
     // The short file is still there: it was not taken for a missing one.
     QCOMPARE(f.fileLines(QStringLiteral("01 Site.QIV")), lines);
     QVERIFY(!form->logLines().filter(QStringLiteral("incomplete")).isEmpty());

@@ -49,7 +49,7 @@ bool isFifo(const QString &path)
     return ::lstat(QFile::encodeName(path).constData(), &info) == 0 && S_ISFIFO(info.st_mode);
 }
 
-void typeInto(platform::RichEdit *field, const QString &text)
+void typeInto(controls::NoteField *field, const QString &text)
 {
     field->setFocus();
     QTest::keyClicks(field, text);

@@ -65,7 +65,7 @@ windowaudit::Rules mainWindowRules()
     };
     // The tab row shows its tabs, and its scroll buttons when the tabs do not fit.
     rules.shownPart = [](const QWidget *w) -> std::optional<QRect> {
-        const auto *tabs = qobject_cast<const platform::TabSet *>(w);
+        const auto *tabs = qobject_cast<const controls::TabSet *>(w);
         if (!tabs)
             return std::nullopt;
         QRect shown;

@@ -92,7 +92,7 @@ void TestWindowKeys::keyTable()
     TForm1 *form = startWithSites(f);
     QVERIFY(form);
     auto *find = form->control<QLineEdit>(QStringLiteral("EditFind"));
-    auto *tabs = form->control<platform::TabSet>(QStringLiteral("TabSet1"));
+    auto *tabs = form->control<controls::TabSet>(QStringLiteral("TabSet1"));
     tabs->setTabIndex(startPage);
     form->Rich(2)->setFocus();
     QTest::keyClicks(form->Rich(2), QStringLiteral("x"));

@@ -5,7 +5,7 @@
 #include "AnsiTextFile.h"
 #include "MessageBox.h"
 #include "ProgramFolder.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "Shell.h"
 #include "SiteFile.h"
 

@@ -5,11 +5,11 @@
 #include <QMetaType>
 #include <QTest>
 
-Q_DECLARE_METATYPE(platform::TextPos)
+Q_DECLARE_METATYPE(controls::TextPos)
 
-namespace platform {
+namespace controls {
 inline char *toString(const TextPos &pos)
 {
     return QTest::toString(QStringLiteral("(%1, %2)").arg(pos.line).arg(pos.column));
 }
-} // namespace platform
+} // namespace controls

@@ -1,15 +1,15 @@
 // Edits across long lines that once changed text the user did not touch: each starts from
 // "first", a line of 25,000 characters (words of 8 letters and a blank) and "last", and the
 // field must end as a plain list of lines would after the same edit.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextPosSupport.h"
 
 #include <QApplication>
 #include <QClipboard>
 
-using platform::NoteLayout;
-using platform::RichEdit;
-using platform::TextPos;
+using controls::NoteLayout;
+using controls::NoteField;
+using controls::TextPos;
 
 namespace {
 
@@ -75,7 +75,7 @@ void TestEditRepros::editKeepsUntouchedText()
 {
     QFETCH(Repro, repro);
     QFETCH(bool, wrap);
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(400, 300);
     field.show();
@@ -158,7 +158,7 @@ void TestEditRepros::doubleClickOnASearchHitFarIntoALongLine()
     line += QString(70000 - line.size(), QLatin1Char('y'));
     lines[100] = line;
     const int column = int(line.indexOf(QStringLiteral("example.org")));
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(600, 400);
     field.show();

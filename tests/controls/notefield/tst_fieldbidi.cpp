@@ -2,13 +2,13 @@
 // covers the selected characters where the row shows them and nothing else, their text is
 // drawn in the highlighted colour inside it, and the accessibility interface gives every
 // character a box of its own.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAccessible>
 #include <QImage>
 #include <QTest>
 
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
@@ -17,7 +17,7 @@ const QColor ink(0, 0, 0);
 const QColor highlight(0, 0, 255);
 const QColor highlightedInk(255, 255, 0);
 
-void paint(RichEdit &field)
+void paint(NoteField &field)
 {
     QPalette palette = field.palette();
     for (QPalette::ColorGroup group : {QPalette::Active, QPalette::Inactive}) {
@@ -33,7 +33,7 @@ void paint(RichEdit &field)
 }
 
 // The field painted in the test's colours and shown, 400 x 120, with word wrap or without.
-bool showPainted(RichEdit &field, bool wrap)
+bool showPainted(NoteField &field, bool wrap)
 {
     paint(field);
     field.setWordWrap(wrap);
@@ -43,7 +43,7 @@ bool showPainted(RichEdit &field, bool wrap)
 }
 
 // The character's box in the viewport, as the accessibility interface gives it.
-QRect boxOf(RichEdit &field, int offset)
+QRect boxOf(NoteField &field, int offset)
 {
     QAccessibleTextInterface *text = QAccessible::queryAccessibleInterface(&field)->textInterface();
     const QRect box = text->characterRect(offset);
@@ -109,7 +109,7 @@ void TestFieldBidi::selectionStandsWhereItsCharactersDo()
     QFETCH(bool, wrap);
     QFETCH(int, start);
     QFETCH(int, length);
-    RichEdit field;
+    NoteField field;
     QVERIFY(showPainted(field, wrap));
     field.setLines({line});
     if (start == 0) {
@@ -186,7 +186,7 @@ void TestFieldBidi::pointerFindsTheCharacterUnderIt()
 {
     QFETCH(QString, line);
     QFETCH(bool, wrap);
-    RichEdit field;
+    NoteField field;
     QVERIFY(showPainted(field, wrap));
     field.setLines({QStringLiteral("x"), line});
     // Inside each character's drawn box the field finds that character.
@@ -195,8 +195,8 @@ void TestFieldBidi::pointerFindsTheCharacterUnderIt()
         if (box.width() < 3)
             continue; // too narrow to point into
         for (int x : {box.left() + 1, box.center().x(), box.right() - 1}) {
-            const platform::TextPos under = field.layout().characterAt(QPoint(x, box.center().y()));
-            QVERIFY2(under == (platform::TextPos{1, i}),
+            const controls::TextPos under = field.layout().characterAt(QPoint(x, box.center().y()));
+            QVERIFY2(under == (controls::TextPos{1, i}),
                      qPrintable(QStringLiteral("at x %1 on character %2 (%3..%4) the field finds %5")
                                     .arg(x).arg(i).arg(box.left()).arg(box.right()).arg(under.column)));
         }
@@ -205,7 +205,7 @@ void TestFieldBidi::pointerFindsTheCharacterUnderIt()
     // the line's last character too, wherever its direction puts it.
     for (int column = 0; column <= line.size(); ++column) {
         const QRect caret = field.layout().caretRect({1, column});
-        const platform::TextPos under = field.layout().characterAt(QPoint(caret.left(), caret.center().y()));
+        const controls::TextPos under = field.layout().characterAt(QPoint(caret.left(), caret.center().y()));
         const QRect box = boxOf(field, under.column + 2);
         QVERIFY2(box.left() - 1 <= caret.left() && caret.left() <= box.right() + 1,
                  qPrintable(QStringLiteral("at the caret of %1 (x %2) the field finds character %3 at %4..%5")

@@ -1,12 +1,12 @@
 // Clicks on the shown field act on what was under the pointer: the view does not move under
 // a press on a row that is shown whole, and a double click takes the word that was under the
 // pointer when it was pressed, also where its first press scrolled the view.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QScrollBar>
 #include <QTest>
 
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
@@ -74,7 +74,7 @@ void TestFieldClicks::doubleClickTakesTheWordUnderThePointer()
     QFETCH(int, line);
     QFETCH(int, word);
     QFETCH(int, pointerX);
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(300, 200);
     field.show();
@@ -83,7 +83,7 @@ void TestFieldClicks::doubleClickTakesTheWordUnderThePointer()
     if (lines == "wide first line")
         text[0] = wordsOfLine(0, 60);
     if (lines == "rows just filled") {
-        const int room = field.viewport()->width() - 2 * platform::NoteLayout::Margin;
+        const int room = field.viewport()->width() - 2 * controls::NoteLayout::Margin;
         const int bar = field.verticalScrollBar()->sizeHint().width();
         for (QString &t : text) {
             while (field.fontMetrics().horizontalAdvance(t + "W") < room - bar / 2)
@@ -125,7 +125,7 @@ void TestFieldClicks::doubleClickTakesALongWordWhole()
 {
     QFETCH(bool, wrap);
     const QString word = QString(20000, QLatin1Char('w'));
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(300, 200);
     field.show();

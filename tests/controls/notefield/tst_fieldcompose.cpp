@@ -3,18 +3,18 @@
 // what the method commits is typed (one undo step with the typing around it, within the maximum
 // length, over the selection or the text the method replaces); and the method's questions are
 // answered from the caret's line.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QImage>
 #include <QInputMethodEvent>
 #include <QTest>
 #include <QTextCharFormat>
 
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
-void compose(RichEdit &field, const QString &preedit, int caret, bool underline = true)
+void compose(NoteField &field, const QString &preedit, int caret, bool underline = true)
 {
     QList<QInputMethodEvent::Attribute> attributes;
     if (underline) {
@@ -27,7 +27,7 @@ void compose(RichEdit &field, const QString &preedit, int caret, bool underline 
     QCoreApplication::sendEvent(&field, &event);
 }
 
-void commit(RichEdit &field, const QString &text, int replaceFrom = 0, int replaceLength = 0)
+void commit(NoteField &field, const QString &text, int replaceFrom = 0, int replaceLength = 0)
 {
     QInputMethodEvent event;
     event.setCommitString(text, replaceFrom, replaceLength);
@@ -35,7 +35,7 @@ void commit(RichEdit &field, const QString &text, int replaceFrom = 0, int repla
 }
 
 struct Shown {
-    RichEdit field;
+    NoteField field;
     explicit Shown(const QStringList &lines, bool wrap = false)
     {
         QFont font(QStringLiteral("DejaVu Sans"));
@@ -82,7 +82,7 @@ void TestFieldCompose::composedTextStandsAtTheCaret()
     QFETCH(int, line);
     QFETCH(int, column);
     Shown s(lines, wrap);
-    RichEdit &field = s.field;
+    NoteField &field = s.field;
     QVERIFY(QTest::qWaitForWindowExposed(&field));
     field.setFocus();
     field.select({line, column}, {line, column});
@@ -99,7 +99,7 @@ void TestFieldCompose::composedTextStandsAtTheCaret()
     const QImage underlined = field.viewport()->grab().toImage();
     // Not in the text, and the caret's place in it stays.
     QCOMPARE(field.storedText(), text);
-    QCOMPARE(field.caret(), (platform::TextPos{line, column}));
+    QCOMPARE(field.caret(), (controls::TextPos{line, column}));
     QVERIFY(!field.canUndo());
     // The composed text stands at the caret, its own caret after its second character, and the
     // rest of the row behind it.
@@ -153,12 +153,12 @@ void TestFieldCompose::commitIsTyped()
     QFETCH(QString, text);
     QFETCH(int, undoSteps);
     Shown s({QStringLiteral("eins ")});
-    RichEdit &field = s.field;
+    NoteField &field = s.field;
     field.setMaxLength(maxLength);
     field.setFocus();
     field.select({0, 5}, {0, 5});
     int changes = 0;
-    connect(&field, &RichEdit::changed, &field, [&] { ++changes; });
+    connect(&field, &NoteField::changed, &field, [&] { ++changes; });
     for (const QString &step : steps.split(QLatin1Char(' '))) {
         const QString rest = step.mid(2);
         if (step.startsWith(QLatin1String("t:")))
@@ -186,7 +186,7 @@ void TestFieldCompose::commitIsTyped()
 void TestFieldCompose::questionsOfTheInputMethod()
 {
     Shown s({QStringLiteral("eins"), QStringLiteral("zwei drei")});
-    RichEdit &field = s.field;
+    NoteField &field = s.field;
     field.setFocus();
     field.select({1, 2}, {1, 7});
     QCOMPARE(field.inputMethodQuery(Qt::ImSurroundingText).toString(), QStringLiteral("zwei drei"));
@@ -208,7 +208,7 @@ void TestFieldCompose::questionsOfTheInputMethod()
     QCOMPARE(composing, field.cursorRect());
     QVERIFY(composing.left() > before.left());
     // A heading takes no line breaks and says so; its maximum length is told.
-    RichEdit heading;
+    NoteField heading;
     heading.setWantReturns(false);
     heading.setMaxLength(30);
     QVERIFY(!(heading.inputMethodQuery(Qt::ImHints).toInt() & Qt::ImhMultiLine));

@@ -1,7 +1,7 @@
 // What comes into a field, by every way in: a field that keeps only the code page's characters
 // holds their stand-ins and names each replaced character once per input; a field without line
 // breaks or tabs takes none, whatever brings them; the maximum length counts what is kept.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -10,14 +10,14 @@
 #include <QTest>
 
 using platform::AnsiStandIn;
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
 enum class Way { Keys, InputMethod, Paste, Insert, Replace, SetLines, Append };
 
 // Puts the text into the field at its caret (or as its lines) the given way.
-void putIn(RichEdit &field, Way way, const QString &text)
+void putIn(NoteField &field, Way way, const QString &text)
 {
     switch (way) {
     case Way::Keys:
@@ -82,12 +82,12 @@ private slots:
 void TestFieldInput::keepsWhatTheCodePageHolds_data()
 {
     QTest::addColumn<Way>("way");
-    QTest::addColumn<RichEdit::Input>("input");
-    const QList<std::pair<Way, RichEdit::Input>> ways = {
-        {Way::Keys, RichEdit::Input::Typed},       {Way::InputMethod, RichEdit::Input::Typed},
-        {Way::Paste, RichEdit::Input::Pasted},     {Way::Insert, RichEdit::Input::Program},
-        {Way::Replace, RichEdit::Input::Program},  {Way::SetLines, RichEdit::Input::Program},
-        {Way::Append, RichEdit::Input::Program}};
+    QTest::addColumn<NoteField::Input>("input");
+    const QList<std::pair<Way, NoteField::Input>> ways = {
+        {Way::Keys, NoteField::Input::Typed},       {Way::InputMethod, NoteField::Input::Typed},
+        {Way::Paste, NoteField::Input::Pasted},     {Way::Insert, NoteField::Input::Program},
+        {Way::Replace, NoteField::Input::Program},  {Way::SetLines, NoteField::Input::Program},
+        {Way::Append, NoteField::Input::Program}};
     for (const auto &[way, input] : ways)
         QTest::newRow(nameOf(way)) << way << input;
 }
@@ -95,12 +95,12 @@ void TestFieldInput::keepsWhatTheCodePageHolds_data()
 void TestFieldInput::keepsWhatTheCodePageHolds()
 {
     QFETCH(Way, way);
-    QFETCH(RichEdit::Input, input);
-    RichEdit field;
+    QFETCH(NoteField::Input, input);
+    NoteField field;
     field.setAnsiOnly(true);
     field.show();
     field.setFocus();
-    QSignalSpy told(&field, &RichEdit::charactersReplaced);
+    QSignalSpy told(&field, &NoteField::charactersReplaced);
     putIn(field, way, QStringLiteral("abc שלום ő Привет 😀 ő"));
     // What the site file keeps, shown as it will be kept.
     QCOMPARE(field.storedText(), QStringLiteral("abc ???? ö ?????? ? ö"));
@@ -109,7 +109,7 @@ void TestFieldInput::keepsWhatTheCodePageHolds()
     QCOMPARE(told.count(), announcements);
     QList<AnsiStandIn> named;
     for (const QList<QVariant> &signal : told) {
-        QCOMPARE(signal.at(2).value<RichEdit::Input>(), input);
+        QCOMPARE(signal.at(2).value<NoteField::Input>(), input);
         for (const AnsiStandIn &pair : signal.at(1).value<QList<AnsiStandIn>>()) {
             if (!named.contains(pair))
                 named << pair;
@@ -123,9 +123,9 @@ void TestFieldInput::keepsWhatTheCodePageHolds()
 void TestFieldInput::everyCharacterWithoutTheCodePage()
 {
     // A field that is not bound to the code page keeps what it is given.
-    RichEdit field;
+    NoteField field;
     field.show();
-    QSignalSpy told(&field, &RichEdit::charactersReplaced);
+    QSignalSpy told(&field, &NoteField::charactersReplaced);
     putIn(field, Way::Paste, QStringLiteral("ő😀"));
     QCOMPARE(field.storedText(), QStringLiteral("ő😀"));
     QCOMPARE(told.count(), 0);
@@ -148,7 +148,7 @@ void TestFieldInput::lengthCountsWhatIsKept()
     QFETCH(Way, way);
     QFETCH(QString, text);
     QFETCH(QString, kept);
-    RichEdit field;
+    NoteField field;
     field.setAnsiOnly(true);
     field.setWantReturns(false);
     field.setMaxLength(4);
@@ -173,7 +173,7 @@ void TestFieldInput::noBreakEntersAHeading()
 {
     QFETCH(Way, way);
     QFETCH(QString, text);
-    RichEdit field;
+    NoteField field;
     field.setWantReturns(false);
     field.show();
     field.setFocus();
@@ -185,7 +185,7 @@ void TestFieldInput::noBreakEntersAHeading()
     QVERIFY(field.firstLine().startsWith(QStringLiteral("Titelab")));
     QVERIFY(field.firstLine().endsWith(QStringLiteral("ef")));
     // A field with line breaks takes them, as breaks.
-    RichEdit text2;
+    NoteField text2;
     text2.show();
     text2.setFocus();
     putIn(text2, way, QStringLiteral("a") + text + QStringLiteral("z"));
@@ -194,7 +194,7 @@ void TestFieldInput::noBreakEntersAHeading()
 
 void TestFieldInput::tabIsNotTypedWithoutTabs()
 {
-    RichEdit heading;
+    NoteField heading;
     heading.setWantTabs(false);
     heading.show();
     heading.setFocus();
@@ -203,7 +203,7 @@ void TestFieldInput::tabIsNotTypedWithoutTabs()
     QTest::keyClick(&heading, Qt::Key_Backtab, Qt::ShiftModifier);
     QTest::keyClicks(&heading, QStringLiteral("b"));
     QCOMPARE(heading.storedText(), QStringLiteral("ab"));
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setFocus();
     QTest::keyClick(&field, Qt::Key_Tab);

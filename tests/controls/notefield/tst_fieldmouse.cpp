@@ -3,7 +3,7 @@
 // undo step; a click inside the selection that drags nothing puts the caret there; a drag after
 // a double click extends by words, after a triple click by lines; a field without the focus
 // shows its selection in the inactive colours.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextPosSupport.h"
 
 #include <QApplication>
@@ -13,12 +13,12 @@
 #include <QMimeData>
 #include <QTest>
 
-using platform::RichEdit;
-using platform::TextPos;
+using controls::NoteField;
+using controls::TextPos;
 
 namespace {
 
-struct Field : RichEdit {
+struct Field : NoteField {
     explicit Field(const QStringList &lines, int x = 0)
     {
         QFont face(QStringLiteral("DejaVu Sans"));
@@ -45,7 +45,7 @@ struct Field : RichEdit {
 
 // A drag's drop on a field's viewport at a point, as the desktop delivers it: Ctrl held for a
 // copy. Gives the action the field took.
-Qt::DropAction dropOn(RichEdit &target, QPoint point, const QMimeData *data, bool copy)
+Qt::DropAction dropOn(NoteField &target, QPoint point, const QMimeData *data, bool copy)
 {
     const Qt::KeyboardModifiers mods = copy ? Qt::ControlModifier : Qt::ShiftModifier;
     const Qt::DropActions actions = Qt::CopyAction | Qt::MoveAction;
@@ -62,7 +62,7 @@ Qt::DropAction dropOn(RichEdit &target, QPoint point, const QMimeData *data, boo
 
 // Presses at a point, moves by a distance with the button held, and releases. While a test
 // drag runner is set, the field's drag goes to it.
-void pressMoveRelease(RichEdit &field, QPoint from, QPoint to)
+void pressMoveRelease(NoteField &field, QPoint from, QPoint to)
 {
     QWidget *viewport = field.viewport();
     QTest::mousePress(viewport, Qt::LeftButton, {}, from);
@@ -72,10 +72,10 @@ void pressMoveRelease(RichEdit &field, QPoint from, QPoint to)
 }
 
 // Drags the field's selection to a place of a target field (the same one or another).
-Qt::DropAction dragSelection(Field &field, RichEdit &target, TextPos to, bool copy, bool *started = nullptr)
+Qt::DropAction dragSelection(Field &field, NoteField &target, TextPos to, bool copy, bool *started = nullptr)
 {
     Qt::DropAction action = Qt::IgnoreAction;
-    const auto previous = RichEdit::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+    const auto previous = NoteField::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
         if (started)
             *started = true;
         const QRect caret = target.layout().caretRect(to);
@@ -85,11 +85,11 @@ Qt::DropAction dragSelection(Field &field, RichEdit &target, TextPos to, bool co
     });
     const QPoint press = field.inSelection();
     pressMoveRelease(field, press, press + QPoint(QApplication::startDragDistance() + 2, 0));
-    RichEdit::setDragRunner(previous);
+    NoteField::setDragRunner(previous);
     return action;
 }
 
-int undoAll(RichEdit &field)
+int undoAll(NoteField &field)
 {
     int steps = 0;
     for (; field.canUndo(); ++steps)
@@ -231,7 +231,7 @@ void TestFieldMouse::clickInsideTheSelection()
     // A press inside the selection starts no new selection; the release puts the caret there,
     // and a move shorter than the drag distance drags nothing.
     bool dragged = false;
-    const auto previous = RichEdit::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+    const auto previous = NoteField::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
         dragged = true;
         drag->deleteLater();
         return Qt::IgnoreAction;
@@ -245,7 +245,7 @@ void TestFieldMouse::clickInsideTheSelection()
     QCoreApplication::sendEvent(viewport, &move);
     QCOMPARE(field.selectedText(), QStringLiteral("zwei drei"));
     QTest::mouseRelease(viewport, Qt::LeftButton, {}, near);
-    RichEdit::setDragRunner(previous);
+    NoteField::setDragRunner(previous);
     QVERIFY(!dragged);
     QVERIFY(!field.hasSelection());
     QCOMPARE(field.caret(), (TextPos{0, 7}));

@@ -2,15 +2,15 @@
 // extents and the offset at a point of the accessibility interface, the position a click
 // finds and the highlight that is drawn agree, with word wrap on and off, also far into a
 // long line after the field scrolled there.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextPosSupport.h"
 
 #include <QAccessible>
 #include <QApplication>
 #include <QImage>
 
-using platform::RichEdit;
-using platform::TextPos;
+using controls::NoteField;
+using controls::TextPos;
 
 namespace {
 
@@ -31,7 +31,7 @@ QStringList fieldText()
 }
 
 // The bounding box of the pixels drawn in the highlight colour.
-QRect highlightIn(RichEdit &field)
+QRect highlightIn(NoteField &field)
 {
     const QImage image = field.viewport()->grab().toImage().convertToFormat(QImage::Format_RGB32);
     const QRgb highlight = field.palette().color(QPalette::Highlight).rgb();
@@ -76,7 +76,7 @@ void TestFieldPlaces::placesComeFromOnePlace()
     QFETCH(bool, wrap);
     QFETCH(int, line);
     QFETCH(int, column);
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(500, 300);
     field.show();

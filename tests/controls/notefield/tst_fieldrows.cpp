@@ -1,14 +1,14 @@
 // End, Home, selections and moves on rows that break inside a word, and select all, as Qt's own
 // text field does them: the same keys on the same text in a QPlainTextEdit of the same size and
 // font must end at the same places.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QPlainTextEdit>
 #include <QTest>
 #include <QTextBlock>
 #include <QTextLayout>
 
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
@@ -35,13 +35,13 @@ private slots:
     void keysAsInQtsField();
 
 private:
-    RichEdit *m_field = nullptr;
+    NoteField *m_field = nullptr;
     QPlainTextEdit *m_qt = nullptr;
 };
 
 void TestFieldRows::initTestCase()
 {
-    m_field = new RichEdit;
+    m_field = new NoteField;
     m_qt = new QPlainTextEdit;
     for (QAbstractScrollArea *w : {static_cast<QAbstractScrollArea *>(m_field), static_cast<QAbstractScrollArea *>(m_qt)}) {
         w->resize(300, 200);

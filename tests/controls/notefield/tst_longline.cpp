@@ -1,6 +1,6 @@
 // A line far longer than a field's pieces: it stays one line through reading, positions,
 // typing beside the piece boundaries, copying, undo and the field's rich-text export.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "RtfText.h"
 #include "TextMoves.h"
 #include "TextPosSupport.h"
@@ -12,10 +12,10 @@
 #include <QTest>
 #include <QTextLayout>
 
-using platform::NoteLayout;
-using platform::RichEdit;
-using platform::TextPos;
-namespace textmoves = platform::textmoves;
+using controls::NoteLayout;
+using controls::NoteField;
+using controls::TextPos;
+namespace textmoves = controls::textmoves;
 
 namespace {
 
@@ -58,7 +58,7 @@ private slots:
 
 void TestLongLine::staysOneLine()
 {
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(fieldLines());
     // It really is laid out in pieces.
@@ -67,7 +67,7 @@ void TestLongLine::staysOneLine()
     QCOMPARE(field.textLength(), 6 + 2 + 25000 + 2 + 7);
     QCOMPARE(field.firstLine(), QStringLiteral("vorher"));
     // A heading that long is one line too.
-    RichEdit heading;
+    NoteField heading;
     heading.show();
     heading.setLines({longLine()});
     QCOMPARE(heading.firstLine(), longLine());
@@ -88,7 +88,7 @@ void TestLongLine::selectionsAcrossPieces()
 {
     QFETCH(int, column);
     QFETCH(int, length);
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(fieldLines());
     field.setSelection(inLongLine(column), length);
@@ -126,7 +126,7 @@ void TestLongLine::keysBesidePieceBoundaries()
     // Column 10000 is both the end of the first piece and the start of the second: the key acts
     // the same however the caret came there, from either side or put there.
     for (int from : {column, column - 1, column + 1}) {
-        RichEdit field;
+        NoteField field;
         field.show();
         field.setLines(fieldLines());
         field.setSelection(inLongLine(from), 0);
@@ -144,7 +144,7 @@ void TestLongLine::returnStartsALineOfItsOwn()
     const QString line = longLine();
     // Inside the first piece, at a boundary and inside the last piece.
     for (int column : {5000, 10000, 20000, 24000}) {
-        RichEdit field;
+        NoteField field;
         field.show();
         field.setLines(fieldLines());
         field.setSelection(inLongLine(column), 0);
@@ -160,7 +160,7 @@ void TestLongLine::returnStartsALineOfItsOwn()
 
 void TestLongLine::undoRestoresTheLine()
 {
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(fieldLines());
     // A selection over both boundaries typed over, then undone.
@@ -177,7 +177,7 @@ void TestLongLine::undoRestoresTheLine()
 
 void TestLongLine::copiesAsOneLine()
 {
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(fieldLines());
     // From before the first boundary over the line break into the next line.
@@ -193,7 +193,7 @@ void TestLongLine::exportKeepsOneParagraph()
 {
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("OutText.QIV"));
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(fieldLines());
     platform::RtfContent written;
@@ -201,7 +201,7 @@ void TestLongLine::exportKeepsOneParagraph()
     QVERIFY(platform::writeRtfFile(path, written));
     platform::RtfContent read;
     QVERIFY(platform::readRtfFile(path, &read));
-    RichEdit back;
+    NoteField back;
     back.show();
     back.setLines(read.lines);
     QCOMPARE(back.lines(), fieldLines());
@@ -209,7 +209,7 @@ void TestLongLine::exportKeepsOneParagraph()
 
 void TestLongLine::unwrappedPiecesShareARow()
 {
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(false);
     field.resize(400, 300);
     field.show();
@@ -258,7 +258,7 @@ void TestLongLine::unwrappedPiecesShareARow()
 namespace {
 
 // The rows of a line laid out whole, as the field's rows must be: [start, end) each.
-std::vector<std::pair<int, int>> rowsAsOneLayout(const RichEdit &field, const QString &line)
+std::vector<std::pair<int, int>> rowsAsOneLayout(const NoteField &field, const QString &line)
 {
     QTextLayout layout(line, field.font());
     QTextOption option;
@@ -279,7 +279,7 @@ std::vector<std::pair<int, int>> rowsAsOneLayout(const RichEdit &field, const QS
 
 // Where the field starts the row of each position of line 1 is where the line laid out whole
 // starts it: no row ends early at a piece's end.
-void expectRowsAsOneLayout(RichEdit &field)
+void expectRowsAsOneLayout(NoteField &field)
 {
     const QString line = field.text().line(1);
     const auto rows = rowsAsOneLayout(field, line);
@@ -314,7 +314,7 @@ void TestLongLine::wrappedRowsRunOverPieces_data()
 void TestLongLine::wrappedRowsRunOverPieces()
 {
     QFETCH(QString, line);
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(true);
     field.setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     field.resize(400, 300);
@@ -366,7 +366,7 @@ void TestLongLine::piecesNeverCutACharacter()
         QCOMPARE(textmoves::graphemeStart(line, start), start);
     }
     // Without word wrap a click on the character lands before or behind it.
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(false);
     field.resize(400, 300);
     field.show();
@@ -393,7 +393,7 @@ void TestLongLine::scrollBarEndShowsTheEnd()
     QString line;
     while (line.size() < 300000)
         line += longLine();
-    RichEdit field;
+    NoteField field;
     field.setWordWrap(wrap);
     field.resize(400, 300);
     field.show();

@@ -2,7 +2,7 @@
 // a text-changed event for every change of the text (typing, deletes, paste, undo, redo, a
 // load), and a selection event when the selection changes. Runs where an assistive tool
 // listens: on an X server with the accessibility bus (see CMakeLists.txt).
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAccessible>
 #include <QApplication>
@@ -10,7 +10,7 @@
 #include <QInputMethodEvent>
 #include <QTest>
 
-using platform::RichEdit;
+using controls::NoteField;
 
 namespace {
 
@@ -56,7 +56,7 @@ void listen(QAccessibleEvent *event)
 // ("t:xy"), text an input method composes ("p:xy") or commits ("c:xy"), a load ("load:a|b"),
 // emptying and filling as a site's load does ("clear", "append:a|b"), or setSelection
 // ("set:start,length").
-void act(RichEdit &field, const QString &step)
+void act(NoteField &field, const QString &step)
 {
     const QString rest = step.section(QLatin1Char(':'), 1);
     if (step.startsWith(QLatin1String("t:"))) {
@@ -154,7 +154,7 @@ void TestNoteAccessibility::eventsOfEachAction()
     QFETCH(QString, lines);
     QFETCH(QString, steps);
     QFETCH(QStringList, events);
-    RichEdit field;
+    NoteField field;
     field.resize(300, 200);
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));

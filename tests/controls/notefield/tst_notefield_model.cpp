@@ -214,7 +214,7 @@ void TestNoteFieldModel::deleteAfterWordsKeepsTheLineBreak()
     RunSetup s;
     s.start = QStringLiteral("case1");
     const std::unique_ptr<ModelSession> session = openLoneField(s);
-    platform::RichEdit *field = session->field();
+    controls::NoteField *field = session->field();
     QTest::keyClick(field, Qt::Key_Home, Qt::ControlModifier);
     QTest::keyClick(field, Qt::Key_Down);
     for (int i = 0; i < 1300; ++i)

@@ -3,12 +3,12 @@
 #include "NoteHistory.h"
 #include "TextPosSupport.h"
 
-using platform::EditTransaction;
-using platform::NoteHistory;
-using platform::NoteText;
-using platform::TextEdit;
-using platform::TextPos;
-using platform::TextSelection;
+using controls::EditTransaction;
+using controls::NoteHistory;
+using controls::NoteText;
+using controls::TextEdit;
+using controls::TextPos;
+using controls::TextSelection;
 
 namespace {
 

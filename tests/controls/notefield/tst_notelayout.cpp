@@ -7,7 +7,7 @@
 #include <QImage>
 #include <QPainter>
 
-using namespace platform;
+using namespace controls;
 
 namespace {
 

@@ -2,9 +2,9 @@
 #include "NoteText.h"
 #include "TextPosSupport.h"
 
-using platform::NoteText;
-using platform::TextChange;
-using platform::TextPos;
+using controls::NoteText;
+using controls::TextChange;
+using controls::TextPos;
 
 class TestNoteText : public QObject {
     Q_OBJECT

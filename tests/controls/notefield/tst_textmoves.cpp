@@ -2,7 +2,7 @@
 #include "TextMoves.h"
 #include "TextPosSupport.h"
 
-using namespace platform;
+using namespace controls;
 
 class TestTextMoves : public QObject {
     Q_OBJECT

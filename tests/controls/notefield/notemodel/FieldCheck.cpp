@@ -90,7 +90,7 @@ QString FieldRun::check() const
         return differs("canUndo", int(m_field->canUndo()), int(m_model.canUndo()));
     if (!m_field->wordWrap()) {
         // One row a line: where the caret stands among the rows is known from the text.
-        const platform::RichEdit::CaretLines rows = m_field->caretLines();
+        const controls::NoteField::CaretLines rows = m_field->caretLines();
         const QStringList &parts = m_model.text.parts();
         const int line = m_model.text.at(sel.caret).line;
         const bool onFirst = line == 0;

@@ -19,7 +19,7 @@ namespace {
 // there, with Ctrl held for a copy. point gives the place once the drag is over the target, which
 // may have scrolled; dropped receives where the target will take the text.
 struct DropTarget {
-    platform::RichEdit *field = nullptr;
+    controls::NoteField *field = nullptr;
     std::function<QPoint()> point;
     bool copy = false;
     int *dropped = nullptr;
@@ -51,7 +51,7 @@ Qt::DropAction deliver(QDrag *drag, const DropTarget &target)
 }
 
 // A point inside the field's drawn selection, in view; false where none shows.
-bool pointInSelection(platform::RichEdit *field, QPoint *point)
+bool pointInSelection(controls::NoteField *field, QPoint *point)
 {
     const QRect view = field->viewport()->rect();
     for (const QRect &rect : field->layout().selectionRects(field->anchor(), field->caret())) {
@@ -65,9 +65,9 @@ bool pointInSelection(platform::RichEdit *field, QPoint *point)
 }
 
 // The point where the caret of a position shows, once the view has scrolled to it.
-QPoint placeOf(platform::RichEdit *field, int position)
+QPoint placeOf(controls::NoteField *field, int position)
 {
-    const platform::TextPos pos = field->text().posAt(position);
+    const controls::TextPos pos = field->text().posAt(position);
     field->layout().ensureVisible(pos);
     const QRect caret = field->layout().caretRect(pos);
     return {caret.left(), caret.center().y()};
@@ -84,7 +84,7 @@ void FieldRun::settleBeforePress(QWidget *widget, QPoint at)
         QTest::qWait(int(qMax<qint64>(0, QApplication::doubleClickInterval() + 10 - m_lastPress.elapsed())));
 }
 
-void FieldRun::pressAndDrag(platform::RichEdit *field, QPoint at, bool drag)
+void FieldRun::pressAndDrag(controls::NoteField *field, QPoint at, bool drag)
 {
     QWidget *viewport = field->viewport();
     settleBeforePress(viewport, at);
@@ -133,12 +133,12 @@ QString FieldRun::dragWithin(int start, int length, int at, const QString &way)
         int dropped = -1;
         bool started = false;
         const DropTarget drop{m_field, [&] { return placeOf(m_field, target); }, way == QLatin1String("c"), &dropped};
-        const auto previous = platform::RichEdit::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+        const auto previous = controls::NoteField::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
             started = true;
             return deliver(drag, drop);
         });
         pressAndDrag(m_field, press, true);
-        platform::RichEdit::setDragRunner(previous);
+        controls::NoteField::setDragRunner(previous);
         if (!started)
             return QStringLiteral("a press inside the selection and a move started no drag");
         if (way == QLatin1String("m"))
@@ -168,12 +168,12 @@ QString FieldRun::dragOut(int start, int length, const QString &way)
     m_changes = 0;
     const DropTarget drop{m_other, [this] { return m_other->viewport()->rect().center(); }, way == QLatin1String("c"), nullptr};
     Qt::DropAction action = Qt::IgnoreAction;
-    const auto previous = platform::RichEdit::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
+    const auto previous = controls::NoteField::setDragRunner([&](QDrag *drag, Qt::DropActions, Qt::DropAction) {
         action = deliver(drag, drop);
         return action;
     });
     pressAndDrag(m_field, press, true);
-    platform::RichEdit::setDragRunner(previous);
+    controls::NoteField::setDragRunner(previous);
     const QString took = m_other->storedText();
     // The other field is emptied again, so that the window's search finds nothing there; the
     // user goes on typing into this field.
@@ -211,10 +211,10 @@ QString FieldRun::dragIn(int at, const QString &way, const QString &text)
     m_changes = 0;
     int dropped = -1;
     const DropTarget drop{m_field, [&] { return placeOf(m_field, target); }, way == QLatin1String("c"), &dropped};
-    const auto previous = platform::RichEdit::setDragRunner(
+    const auto previous = controls::NoteField::setDragRunner(
         [&](QDrag *drag, Qt::DropActions, Qt::DropAction) { return deliver(drag, drop); });
     pressAndDrag(m_other, press, true);
-    platform::RichEdit::setDragRunner(previous);
+    controls::NoteField::setDragRunner(previous);
     m_field->setFocus();
     if (dropped < 0)
         return QStringLiteral("a drag from the other field never came over this one");

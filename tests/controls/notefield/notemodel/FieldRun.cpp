@@ -37,14 +37,14 @@ bool isBackward(KeyRole role) { return role == KeyRole::Up || role == KeyRole::P
 
 } // namespace
 
-FieldRun::FieldRun(platform::RichEdit *field, const RunSetup &setup, FieldWindow *window)
+FieldRun::FieldRun(controls::NoteField *field, const RunSetup &setup, FieldWindow *window)
     : m_field(field), m_setup(setup), m_window(window)
 {
-    m_connections << QObject::connect(field, &platform::RichEdit::changed, field, [this] { ++m_changes; });
+    m_connections << QObject::connect(field, &controls::NoteField::changed, field, [this] { ++m_changes; });
     // Alone, the field's double click is followed by what the window does with a link: the
     // link finder's selection.
     if (!window)
-        m_connections << QObject::connect(field, &platform::RichEdit::doubleClicked, field,
+        m_connections << QObject::connect(field, &controls::NoteField::doubleClicked, field,
                                           [this] { recordWordSelection(); });
 }
 
@@ -201,7 +201,7 @@ QString FieldRun::layoutMove(KeyRole role, bool shift, Qt::Key key, Qt::Keyboard
     const int caret = m_model.sel.caret;
     const int line = t.at(caret).line;
     const int lastLine = int(t.parts().size()) - 1;
-    const platform::RichEdit::CaretLines rows = m_field->caretLines();
+    const controls::NoteField::CaretLines rows = m_field->caretLines();
     const bool wrap = m_field->wordWrap();
     const ModelText before = t;
     m_changes = 0;

@@ -3,7 +3,7 @@
 
 #include "FieldActions.h"
 #include "NoteModel.h"
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QElapsedTimer>
 #include <QHash>
@@ -45,7 +45,7 @@ public:
 
 class FieldRun {
 public:
-    FieldRun(platform::RichEdit *field, const RunSetup &setup, FieldWindow *window = nullptr);
+    FieldRun(controls::NoteField *field, const RunSetup &setup, FieldWindow *window = nullptr);
     ~FieldRun();
     FieldRun(const FieldRun &) = delete;
     FieldRun &operator=(const FieldRun &) = delete;
@@ -62,7 +62,7 @@ public:
     // The window connects this before its own double-click handler.
     void recordWordSelection();
     // Another field, shown beside this one, that drags go to and come from.
-    void setOtherField(platform::RichEdit *other) { m_other = other; }
+    void setOtherField(controls::NoteField *other) { m_other = other; }
 
 private:
     QString applyKey(Qt::Key key, Qt::KeyboardModifiers mods);
@@ -80,7 +80,7 @@ private:
     // Waits where a press at a point would be the second click of a double click.
     void settleBeforePress(QWidget *widget, QPoint at);
     // A press at a point, a move far enough to start a drag (none for a click), a release.
-    void pressAndDrag(platform::RichEdit *field, QPoint at, bool drag);
+    void pressAndDrag(controls::NoteField *field, QPoint at, bool drag);
     // Empty when the caret's rectangle lies in the viewport.
     QString caretInView(const QString &what);
     // The change events since the action began: one at least when the text changed, none
@@ -90,8 +90,8 @@ private:
     Selection fieldSelection() const;
     int snapped(int position) const;
 
-    platform::RichEdit *m_field;
-    platform::RichEdit *m_other = nullptr;
+    controls::NoteField *m_field;
+    controls::NoteField *m_other = nullptr;
     RunSetup m_setup;
     FieldWindow *m_window;
     NoteModel m_model;

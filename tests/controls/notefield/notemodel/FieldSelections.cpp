@@ -22,9 +22,9 @@ QString upperAscii(QString text)
 }
 
 // The link finder looks at the row that the field shows.
-notelinks::RowSpan shownRow(platform::RichEdit *field, int position)
+notelinks::RowSpan shownRow(controls::NoteField *field, int position)
 {
-    const platform::RichEdit::Row row = field->rowAt(position);
+    const controls::NoteField::Row row = field->rowAt(position);
     return {row.start, row.end};
 }
 

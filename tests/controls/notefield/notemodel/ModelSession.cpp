@@ -61,11 +61,11 @@ public:
         m_run.begin(ModelText::fromLines(lines));
     }
     FieldRun &run() override { return m_run; }
-    platform::RichEdit *field() override { return &m_field; }
+    controls::NoteField *field() override { return &m_field; }
 
 private:
-    platform::RichEdit m_field;
-    platform::RichEdit m_other;
+    controls::NoteField m_field;
+    controls::NoteField m_other;
     FieldRun m_run;
 };
 

@@ -13,7 +13,7 @@ class ModelSession {
 public:
     virtual ~ModelSession() = default;
     virtual FieldRun &run() = 0;
-    virtual platform::RichEdit *field() = 0;
+    virtual controls::NoteField *field() = 0;
 };
 
 // The field alone, sized like a text field of the window, loaded with the setup's start.

@@ -1,22 +1,22 @@
 // Drag and drop of text, as in Qt's text fields: the selection is dragged out (moved, or
 // copied with Ctrl) to the same field, another field or another program, and dropped text goes
 // in the way a paste does. A move within the field is one undo step.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QDrag>
 #include <QDropEvent>
 #include <QMimeData>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
 // The field whose drag is under way, so that a drop knows its own text.
-const RichEdit *dragSource = nullptr;
+const NoteField *dragSource = nullptr;
 
-RichEdit::DragRunner &dragRunner()
+NoteField::DragRunner &dragRunner()
 {
-    static RichEdit::DragRunner runner = [](QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred) {
+    static NoteField::DragRunner runner = [](QDrag *drag, Qt::DropActions actions, Qt::DropAction preferred) {
         return drag->exec(actions, preferred);
     };
     return runner;
@@ -24,9 +24,9 @@ RichEdit::DragRunner &dragRunner()
 
 } // namespace
 
-RichEdit::DragRunner RichEdit::setDragRunner(DragRunner runner) { return std::exchange(dragRunner(), std::move(runner)); }
+NoteField::DragRunner NoteField::setDragRunner(DragRunner runner) { return std::exchange(dragRunner(), std::move(runner)); }
 
-void RichEdit::startDrag()
+void NoteField::startDrag()
 {
     const TextPos start = selectionStart();
     const TextPos end = selectionEnd();
@@ -44,9 +44,9 @@ void RichEdit::startDrag()
     refresh();
 }
 
-bool RichEdit::takesDrop(const QDropEvent *event) const { return event->mimeData() && event->mimeData()->hasText(); }
+bool NoteField::takesDrop(const QDropEvent *event) const { return event->mimeData() && event->mimeData()->hasText(); }
 
-void RichEdit::showDropCaret(QPoint point)
+void NoteField::showDropCaret(QPoint point)
 {
     m_dropPoint = point;
     m_dropCaret = m_layout.hitTest(point);
@@ -60,23 +60,23 @@ void RichEdit::showDropCaret(QPoint point)
     viewport()->update();
 }
 
-void RichEdit::scrollTowardsDrop()
+void NoteField::scrollTowardsDrop()
 {
     m_layout.scrollBy(m_dropPoint.y() < m_layout.rowHeight() ? -m_layout.rowHeight() : m_layout.rowHeight());
     m_dropCaret = m_layout.hitTest(m_dropPoint);
     refresh();
 }
 
-void RichEdit::hideDropCaret()
+void NoteField::hideDropCaret()
 {
     m_dropCaretShown = false;
     m_dropScroll.stop();
     viewport()->update();
 }
 
-void RichEdit::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
+void NoteField::dragEnterEvent(QDragEnterEvent *event) { dragMoveEvent(event); }
 
-void RichEdit::dragMoveEvent(QDragMoveEvent *event)
+void NoteField::dragMoveEvent(QDragMoveEvent *event)
 {
     if (!takesDrop(event)) {
         event->ignore();
@@ -86,9 +86,9 @@ void RichEdit::dragMoveEvent(QDragMoveEvent *event)
     showDropCaret(event->position().toPoint());
 }
 
-void RichEdit::dragLeaveEvent(QDragLeaveEvent *) { hideDropCaret(); }
+void NoteField::dragLeaveEvent(QDragLeaveEvent *) { hideDropCaret(); }
 
-void RichEdit::dropEvent(QDropEvent *event)
+void NoteField::dropEvent(QDropEvent *event)
 {
     hideDropCaret();
     if (!takesDrop(event)) {
@@ -106,7 +106,7 @@ void RichEdit::dropEvent(QDropEvent *event)
     // Dropped onto itself: nothing moves.
     if (move && at >= from && at <= to)
         return;
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     {
         const EditTransaction group = editGroup();
         if (move) {
@@ -132,4 +132,4 @@ void RichEdit::dropEvent(QDropEvent *event)
     announceReplaced(replaced, Input::Pasted);
 }
 
-} // namespace platform
+} // namespace controls

@@ -1,5 +1,5 @@
 // The note field's view: painting, the scroll bars and the caret's blinking.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextMoves.h"
 
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QScrollBar>
 #include <QStyleHints>
 
-namespace platform {
+namespace controls {
 
-void RichEdit::refresh()
+void NoteField::refresh()
 {
     if (!isVisible())
         return;
@@ -19,7 +19,7 @@ void RichEdit::refresh()
     viewport()->update();
 }
 
-void RichEdit::syncScrollBars()
+void NoteField::syncScrollBars()
 {
     if (m_syncing)
         return;
@@ -41,7 +41,7 @@ void RichEdit::syncScrollBars()
     layOutScrollBars();
 }
 
-void RichEdit::layOutScrollBars()
+void NoteField::layOutScrollBars()
 {
     // Qt shows or hides a scroll bar for a new range only later, from the event loop; until then
     // the viewport keeps its old size and every place taken from it (the caret kept in view, a
@@ -61,7 +61,7 @@ void RichEdit::layOutScrollBars()
     m_layingOutBars = false;
 }
 
-void RichEdit::scrollContentsBy(int, int)
+void NoteField::scrollContentsBy(int, int)
 {
     if (m_syncing)
         return;
@@ -72,7 +72,7 @@ void RichEdit::scrollContentsBy(int, int)
     viewport()->update();
 }
 
-void RichEdit::ensureCaretVisible()
+void NoteField::ensureCaretVisible()
 {
     if (!isVisible()) {
         m_pendingVisible = true;
@@ -90,7 +90,7 @@ void RichEdit::ensureCaretVisible()
     }
 }
 
-void RichEdit::paintEvent(QPaintEvent *event)
+void NoteField::paintEvent(QPaintEvent *event)
 {
     QPainter painter(viewport());
     m_layout.setViewportSize(viewport()->size());
@@ -114,7 +114,7 @@ void RichEdit::paintEvent(QPaintEvent *event)
     }
 }
 
-void RichEdit::resizeEvent(QResizeEvent *event)
+void NoteField::resizeEvent(QResizeEvent *event)
 {
     QAbstractScrollArea::resizeEvent(event);
     // A caret in view stays in view when the view shrinks, as when a scroll bar comes.
@@ -126,7 +126,7 @@ void RichEdit::resizeEvent(QResizeEvent *event)
     refresh();
 }
 
-void RichEdit::showEvent(QShowEvent *event)
+void NoteField::showEvent(QShowEvent *event)
 {
     QAbstractScrollArea::showEvent(event);
     m_layout.setViewportSize(viewport()->size());
@@ -135,7 +135,7 @@ void RichEdit::showEvent(QShowEvent *event)
     refresh();
 }
 
-void RichEdit::changeEvent(QEvent *event)
+void NoteField::changeEvent(QEvent *event)
 {
     if (event->type() == QEvent::FontChange) {
         m_layout.setFont(font());
@@ -144,7 +144,7 @@ void RichEdit::changeEvent(QEvent *event)
     QAbstractScrollArea::changeEvent(event);
 }
 
-void RichEdit::restartBlink()
+void NoteField::restartBlink()
 {
     m_caretShown = true;
     const int flash = QGuiApplication::styleHints()->cursorFlashTime();
@@ -155,13 +155,13 @@ void RichEdit::restartBlink()
     viewport()->update();
 }
 
-void RichEdit::focusInEvent(QFocusEvent *event)
+void NoteField::focusInEvent(QFocusEvent *event)
 {
     QAbstractScrollArea::focusInEvent(event);
     restartBlink();
 }
 
-void RichEdit::focusOutEvent(QFocusEvent *event)
+void NoteField::focusOutEvent(QFocusEvent *event)
 {
     commitPreedit();
     QAbstractScrollArea::focusOutEvent(event);
@@ -169,7 +169,7 @@ void RichEdit::focusOutEvent(QFocusEvent *event)
     viewport()->update();
 }
 
-void RichEdit::timerEvent(QTimerEvent *event)
+void NoteField::timerEvent(QTimerEvent *event)
 {
     if (event->timerId() == m_blink.timerId()) {
         m_caretShown = !m_caretShown;
@@ -183,4 +183,4 @@ void RichEdit::timerEvent(QTimerEvent *event)
     }
 }
 
-} // namespace platform
+} // namespace controls

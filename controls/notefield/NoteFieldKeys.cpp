@@ -1,12 +1,12 @@
 // The keys of the note field: typing, line breaks, deletes, caret moves and the edit commands,
 // matched against the platform's standard key sequences.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextMoves.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -56,7 +56,7 @@ constexpr QKeySequence::StandardKey EditKeys[] = {
 
 } // namespace
 
-bool RichEdit::isFieldKey(QKeyEvent *event) const
+bool NoteField::isFieldKey(QKeyEvent *event) const
 {
     if (!m_wantTabs && (event->key() == Qt::Key_Tab || event->key() == Qt::Key_Backtab))
         return false;
@@ -73,7 +73,7 @@ bool RichEdit::isFieldKey(QKeyEvent *event) const
     return event->key() == Qt::Key_Backspace || event->key() == Qt::Key_Delete;
 }
 
-bool RichEdit::event(QEvent *event)
+bool NoteField::event(QEvent *event)
 {
     // Window shortcuts do not take the keys that the field handles.
     if (event->type() == QEvent::ShortcutOverride && isFieldKey(static_cast<QKeyEvent *>(event))) {
@@ -83,19 +83,19 @@ bool RichEdit::event(QEvent *event)
     return QAbstractScrollArea::event(event);
 }
 
-qsizetype RichEdit::room() const
+qsizetype NoteField::room() const
 {
     // The selection goes before the new text comes.
     return m_maxLength - (m_text.length() - selLength());
 }
 
-bool RichEdit::typeText(const QString &given)
+bool NoteField::typeText(const QString &given)
 {
     // A line separator typed into a field that takes no line breaks is no more typed than Return.
     QString text = NoteText::withPlainBreaks(given);
     if (!m_wantReturns)
         text = text.section(QLatin1Char('\n'), 0, 0);
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     text = fitted(text, &replaced);
     if (m_maxLength > 0 && NoteText::windowsLength(text) > room()) {
         QApplication::beep();
@@ -109,7 +109,7 @@ bool RichEdit::typeText(const QString &given)
     return true;
 }
 
-void RichEdit::moveCaret(TextPos pos, bool extend)
+void NoteField::moveCaret(TextPos pos, bool extend)
 {
     const TextPos anchor = extend ? m_anchor : pos;
     const int desired = m_desiredX;
@@ -118,7 +118,7 @@ void RichEdit::moveCaret(TextPos pos, bool extend)
     copyToSelectionClipboard();
 }
 
-bool RichEdit::handleMoveKey(QKeyEvent *event)
+bool NoteField::handleMoveKey(QKeyEvent *event)
 {
     const auto is = [event](QKeySequence::StandardKey move, QKeySequence::StandardKey extend) {
         return event->matches(move) || event->matches(extend);
@@ -176,7 +176,7 @@ bool RichEdit::handleMoveKey(QKeyEvent *event)
     return true;
 }
 
-bool RichEdit::handleEditKey(QKeyEvent *event)
+bool NoteField::handleEditKey(QKeyEvent *event)
 {
     if (event->matches(QKeySequence::Undo)) {
         undo();
@@ -225,14 +225,14 @@ bool RichEdit::handleEditKey(QKeyEvent *event)
     return true;
 }
 
-bool RichEdit::focusNextPrevChild(bool)
+bool NoteField::focusNextPrevChild(bool)
 {
     // Tab is the field's key (typed, or left to the parents without tabs); it never moves the
     // focus by itself.
     return false;
 }
 
-void RichEdit::keyPressEvent(QKeyEvent *event)
+void NoteField::keyPressEvent(QKeyEvent *event)
 {
     event->accept();
     forgetPress();
@@ -257,4 +257,4 @@ void RichEdit::keyPressEvent(QKeyEvent *event)
     QAbstractScrollArea::keyPressEvent(event);
 }
 
-} // namespace platform
+} // namespace controls

@@ -1,7 +1,7 @@
 // The mouse in the note field, as in Qt's text fields: a press puts the caret, a held button
 // selects (by words after a double click, by lines after a triple click), a press inside the
 // selection may start a drag, and the middle button pastes the X selection.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "TextMoves.h"
 
 #include <QApplication>
@@ -9,9 +9,9 @@
 #include <QMouseEvent>
 #include <QStyleHints>
 
-namespace platform {
+namespace controls {
 
-bool RichEdit::atLastPress(QPoint point) const
+bool NoteField::atLastPress(QPoint point) const
 {
     // Where Qt takes a press for the next click of a double click; a press further away, even
     // within the drag distance, is one of its own (the start of a new drag).
@@ -20,9 +20,9 @@ bool RichEdit::atLastPress(QPoint point) const
         && std::abs(point.y() - m_press.point.y()) < near;
 }
 
-void RichEdit::forgetPress() { m_sincePress.invalidate(); }
+void NoteField::forgetPress() { m_sincePress.invalidate(); }
 
-bool RichEdit::inSelection(QPoint point)
+bool NoteField::inSelection(QPoint point)
 {
     if (!hasSelection())
         return false;
@@ -33,7 +33,7 @@ bool RichEdit::inSelection(QPoint point)
     return false;
 }
 
-void RichEdit::selectUnit(SelectUnit unit, TextPos start, TextPos end)
+void NoteField::selectUnit(SelectUnit unit, TextPos start, TextPos end)
 {
     m_selectUnit = unit;
     m_unitStart = start;
@@ -44,7 +44,7 @@ void RichEdit::selectUnit(SelectUnit unit, TextPos start, TextPos end)
     m_dragging = true;
 }
 
-void RichEdit::mousePressEvent(QMouseEvent *event)
+void NoteField::mousePressEvent(QMouseEvent *event)
 {
     commitPreedit();
     const QPoint point = event->position().toPoint();
@@ -82,7 +82,7 @@ void RichEdit::mousePressEvent(QMouseEvent *event)
     event->accept();
 }
 
-void RichEdit::extendSelectionTo(QPoint point)
+void NoteField::extendSelectionTo(QPoint point)
 {
     const int desired = m_desiredX;
     const TextPos at = m_layout.hitTest(point);
@@ -110,7 +110,7 @@ void RichEdit::extendSelectionTo(QPoint point)
     announceCaret();
 }
 
-void RichEdit::dragScroll(const QPoint &point)
+void NoteField::dragScroll(const QPoint &point)
 {
     if (point.y() < 0 || point.y() >= viewport()->height())
         forgetPress();
@@ -122,7 +122,7 @@ void RichEdit::dragScroll(const QPoint &point)
     refresh();
 }
 
-void RichEdit::mouseMoveEvent(QMouseEvent *event)
+void NoteField::mouseMoveEvent(QMouseEvent *event)
 {
     if (!(event->buttons() & Qt::LeftButton))
         return;
@@ -149,7 +149,7 @@ void RichEdit::mouseMoveEvent(QMouseEvent *event)
     m_history.breakMerge();
 }
 
-void RichEdit::mouseReleaseEvent(QMouseEvent *event)
+void NoteField::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         if (m_mightDrag) {
@@ -165,7 +165,7 @@ void RichEdit::mouseReleaseEvent(QMouseEvent *event)
     event->accept();
 }
 
-void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
+void NoteField::mouseDoubleClickEvent(QMouseEvent *event)
 {
     if (event->button() != Qt::LeftButton)
         return;
@@ -181,4 +181,4 @@ void RichEdit::mouseDoubleClickEvent(QMouseEvent *event)
     emit doubleClicked(this);
 }
 
-} // namespace platform
+} // namespace controls

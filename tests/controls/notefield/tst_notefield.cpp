@@ -1,13 +1,13 @@
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QSignalSpy>
 #include <QTest>
 
-using platform::RichEdit;
+using controls::NoteField;
 
-class TestRichEdit : public QObject {
+class TestNoteField : public QObject {
     Q_OBJECT
 private slots:
     void linesRoundTrip_data();
@@ -51,7 +51,7 @@ int windowsPosition(const QStringList &lines, int line, int column)
 
 } // namespace
 
-void TestRichEdit::linesRoundTrip_data()
+void TestNoteField::linesRoundTrip_data()
 {
     QTest::addColumn<QStringList>("lines");
     QTest::newRow("none") << QStringList();
@@ -64,10 +64,10 @@ void TestRichEdit::linesRoundTrip_data()
     QTest::newRow("many") << manyLines(300) + QStringList{QString()};
 }
 
-void TestRichEdit::linesRoundTrip()
+void TestNoteField::linesRoundTrip()
 {
     QFETCH(QStringList, lines);
-    RichEdit shown;
+    NoteField shown;
     shown.setWordWrap(false);
     shown.show();
     shown.setLines(lines);
@@ -79,18 +79,18 @@ void TestRichEdit::linesRoundTrip()
     shown.setLines(shown.lines());
     QCOMPARE(shown.lines(), lines);
     // The same through a hidden field, whose lines wait until it is shown.
-    RichEdit hidden;
+    NoteField hidden;
     hidden.setLines(lines);
     hidden.show();
     QCOMPARE(hidden.lines(), lines);
 }
 
-void TestRichEdit::linesTypedAcrossParagraphs()
+void TestNoteField::linesTypedAcrossParagraphs()
 {
     QStringList lines;
     for (int i = 0; i < 200; ++i)
         lines << QStringLiteral("line %1").arg(i);
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(lines);
     // A new line typed in the middle of a paragraph of many lines, and a line joined to its
@@ -112,7 +112,7 @@ void TestRichEdit::linesTypedAcrossParagraphs()
     QCOMPARE(field.selectedText(), lines.at(150).mid(5, 3));
 }
 
-void TestRichEdit::positionsCountEveryBreakAsTwo_data()
+void TestNoteField::positionsCountEveryBreakAsTwo_data()
 {
     const QStringList lines = manyLines(200);
     QTest::addColumn<int>("line");
@@ -128,13 +128,13 @@ void TestRichEdit::positionsCountEveryBreakAsTwo_data()
     QTest::newRow("end of the last line") << 199 << 8 << QString();
 }
 
-void TestRichEdit::positionsCountEveryBreakAsTwo()
+void TestNoteField::positionsCountEveryBreakAsTwo()
 {
     QFETCH(int, line);
     QFETCH(int, column);
     QFETCH(QString, selected);
     const QStringList lines = manyLines(200);
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setLines(lines);
     const int start = windowsPosition(lines, line, column);
@@ -150,9 +150,9 @@ void TestRichEdit::positionsCountEveryBreakAsTwo()
     QCOMPARE(field.selStart(), lineEnd);
 }
 
-void TestRichEdit::thirdClickSelectsTheLine()
+void TestNoteField::thirdClickSelectsTheLine()
 {
-    RichEdit field;
+    NoteField field;
     field.resize(300, 300);
     field.show();
     QVERIFY(QTest::qWaitForWindowExposed(&field));
@@ -164,13 +164,13 @@ void TestRichEdit::thirdClickSelectsTheLine()
     QCOMPARE(field.selectedText(), QStringLiteral("line 5\n"));
 }
 
-void TestRichEdit::hiddenFieldKeepsItsLinesUntilShown()
+void TestNoteField::hiddenFieldKeepsItsLinesUntilShown()
 {
     QStringList many;
     for (int i = 0; i < 1000; ++i)
         many << QStringLiteral("line %1").arg(i);
-    RichEdit field;
-    QSignalSpy changes(&field, &RichEdit::changed);
+    NoteField field;
+    QSignalSpy changes(&field, &NoteField::changed);
     field.setLines(many);
     QCOMPARE(changes.count(), 1);
     QCOMPARE(field.lines(), many);
@@ -182,9 +182,9 @@ void TestRichEdit::hiddenFieldKeepsItsLinesUntilShown()
     QVERIFY(!field.canUndo());
 }
 
-void TestRichEdit::maxLengthRefusesTyping()
+void TestNoteField::maxLengthRefusesTyping()
 {
-    RichEdit field;
+    NoteField field;
     field.setMaxLength(5);
     field.show();
     field.setFocus();
@@ -192,9 +192,9 @@ void TestRichEdit::maxLengthRefusesTyping()
     QCOMPARE(field.lines(), QStringList{"abcde"});
 }
 
-void TestRichEdit::headingRefusesReturn()
+void TestNoteField::headingRefusesReturn()
 {
-    RichEdit field;
+    NoteField field;
     field.setWantReturns(false);
     field.show();
     QTest::keyClicks(&field, QStringLiteral("ab"));
@@ -203,14 +203,14 @@ void TestRichEdit::headingRefusesReturn()
     QCOMPARE(field.lines(), QStringList{"abc"});
 }
 
-void TestRichEdit::textLengthCountsBreaksAsTwo()
+void TestNoteField::textLengthCountsBreaksAsTwo()
 {
-    RichEdit field;
+    NoteField field;
     field.setLines({QStringLiteral("ab"), QStringLiteral("c")});
     QCOMPARE(field.textLength(), qsizetype(5));
 }
 
-void TestRichEdit::pastedSeparatorsBecomeLineBreaks_data()
+void TestNoteField::pastedSeparatorsBecomeLineBreaks_data()
 {
     QTest::addColumn<QString>("pasted");
     QTest::newRow("line separators") << QStringLiteral("eins\u2028zwei\u2028drei");
@@ -219,10 +219,10 @@ void TestRichEdit::pastedSeparatorsBecomeLineBreaks_data()
     QTest::newRow("mixed") << QStringLiteral("eins\u2029zwei\rdrei");
 }
 
-void TestRichEdit::pastedSeparatorsBecomeLineBreaks()
+void TestNoteField::pastedSeparatorsBecomeLineBreaks()
 {
     QFETCH(QString, pasted);
-    RichEdit field;
+    NoteField field;
     field.show();
     QGuiApplication::clipboard()->setText(pasted);
     field.paste();
@@ -235,7 +235,7 @@ void TestRichEdit::pastedSeparatorsBecomeLineBreaks()
     QCOMPARE(field.selLength(), 4);
 }
 
-void TestRichEdit::appendedLinesKeepCaretAndHistory_data()
+void TestNoteField::appendedLinesKeepCaretAndHistory_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("caret");
@@ -248,13 +248,13 @@ void TestRichEdit::appendedLinesKeepCaretAndHistory_data()
     QTest::newRow("text ends with a break") << QStringLiteral("eins\n") << 6 << 0 << QStringList{"eins", "/a", "/b"};
 }
 
-void TestRichEdit::appendedLinesKeepCaretAndHistory()
+void TestNoteField::appendedLinesKeepCaretAndHistory()
 {
     QFETCH(QString, typed);
     QFETCH(int, caret);
     QFETCH(int, selected);
     QFETCH(QStringList, after);
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setFocus();
     // Typed, so that there is a history to keep.
@@ -268,7 +268,7 @@ void TestRichEdit::appendedLinesKeepCaretAndHistory()
     field.setSelection(caret, selected);
     const int start = field.selStart();
     const int length = field.selLength();
-    QSignalSpy changes(&field, &RichEdit::changed);
+    QSignalSpy changes(&field, &NoteField::changed);
 
     field.appendLines({QStringLiteral("/a"), QStringLiteral("/b")});
     QCOMPARE(field.lines(), after);
@@ -282,7 +282,7 @@ void TestRichEdit::appendedLinesKeepCaretAndHistory()
     QCOMPARE(field.canUndo(), !typed.isEmpty());
 }
 
-void TestRichEdit::emptiedFieldForgetsItsHistory_data()
+void TestNoteField::emptiedFieldForgetsItsHistory_data()
 {
     QTest::addColumn<QString>("typed");
     QTest::addColumn<int>("erased");
@@ -295,18 +295,18 @@ void TestRichEdit::emptiedFieldForgetsItsHistory_data()
     QTest::newRow("typed and erased, cleared") << QStringLiteral("alt") << 3 << true;
 }
 
-void TestRichEdit::emptiedFieldForgetsItsHistory()
+void TestNoteField::emptiedFieldForgetsItsHistory()
 {
     QFETCH(QString, typed);
     QFETCH(int, erased);
     QFETCH(bool, byClearAll);
-    RichEdit field;
+    NoteField field;
     field.show();
     field.setFocus();
     QTest::keyClicks(&field, typed);
     for (int i = 0; i < erased; ++i)
         QTest::keyClick(&field, Qt::Key_Backspace);
-    QSignalSpy changes(&field, &RichEdit::changed);
+    QSignalSpy changes(&field, &NoteField::changed);
 
     // A field emptied by typing is as empty as a new one, but an undo would bring its text back.
     if (byClearAll)
@@ -324,15 +324,15 @@ void TestRichEdit::emptiedFieldForgetsItsHistory()
     QCOMPARE(field.lines(), QStringList{"neu"});
 }
 
-void TestRichEdit::historyEmptiedInsideAGroupKeepsTheGroupWhole()
+void TestNoteField::historyEmptiedInsideAGroupKeepsTheGroupWhole()
 {
     // What a group edits after the history was emptied inside it is one step, and its change is
     // announced once, when it closes.
-    RichEdit field;
+    NoteField field;
     field.setLines({QStringLiteral("abc")});
-    QSignalSpy changed(&field, &RichEdit::changed);
+    QSignalSpy changed(&field, &NoteField::changed);
     {
-        const platform::EditTransaction group = field.editGroup();
+        const controls::EditTransaction group = field.editGroup();
         field.replaceText(0, 0, QStringLiteral("1"));
         field.clearUndo();
         field.replaceText(1, 0, QStringLiteral("2"));
@@ -346,5 +346,5 @@ void TestRichEdit::historyEmptiedInsideAGroupKeepsTheGroupWhole()
     QVERIFY(!field.canUndo());
 }
 
-QTEST_MAIN(TestRichEdit)
-#include "tst_richedit.moc"
+QTEST_MAIN(TestNoteField)
+#include "tst_notefield.moc"

@@ -20,13 +20,13 @@
 
 class QDrag;
 
-namespace platform {
+namespace controls {
 
-class RichEdit : public QAbstractScrollArea {
+class NoteField : public QAbstractScrollArea {
     Q_OBJECT
 public:
-    explicit RichEdit(QWidget *parent = nullptr);
-    ~RichEdit() override;
+    explicit NoteField(QWidget *parent = nullptr);
+    ~NoteField() override;
 
     QStringList lines() const { return m_text.lines(); }
     // Replaces the whole text: the history is emptied, the caret goes to the start.
@@ -145,12 +145,12 @@ public slots:
 
 signals:
     // The change event: every change of the text, typed or programmatic.
-    void changed(platform::RichEdit *sender);
+    void changed(controls::NoteField *sender);
     // Characters that the code page cannot hold were replaced in one input (each named once).
-    void charactersReplaced(platform::RichEdit *sender, const QList<platform::AnsiStandIn> &replaced,
-                            platform::RichEdit::Input input);
+    void charactersReplaced(controls::NoteField *sender, const QList<platform::AnsiStandIn> &replaced,
+                            controls::NoteField::Input input);
     // A double click, after the field has selected the word under the pointer.
-    void doubleClicked(platform::RichEdit *sender);
+    void doubleClicked(controls::NoteField *sender);
 
 protected:
     bool event(QEvent *event) override;
@@ -192,14 +192,14 @@ private:
     bool typeText(const QString &text);
     // Text for a paste: breaks made plain, the first line only without Return, characters made
     // to fit the code page (what was replaced into *replaced), cut to what fits.
-    QString pasteable(const QString &text, QList<AnsiStandIn> *replaced = nullptr) const;
+    QString pasteable(const QString &text, QList<platform::AnsiStandIn> *replaced = nullptr) const;
     // Pastes, drops and the middle button put their text in through this: the input made
     // pasteable, in place of the selection, and the replaced characters announced.
     void insertInput(const QString &text, Input input);
     // Text that comes in fitted to the code page, and the announcement of what was replaced.
-    QString fitted(const QString &text, QList<AnsiStandIn> *replaced) const;
-    QStringList fittedLines(QStringList lines, QList<AnsiStandIn> *replaced) const;
-    void announceReplaced(const QList<AnsiStandIn> &replaced, Input input);
+    QString fitted(const QString &text, QList<platform::AnsiStandIn> *replaced) const;
+    QStringList fittedLines(QStringList lines, QList<platform::AnsiStandIn> *replaced) const;
+    void announceReplaced(const QList<platform::AnsiStandIn> &replaced, Input input);
     qsizetype room() const;
     void moveCaret(TextPos pos, bool extend);
     bool handleMoveKey(QKeyEvent *event);
@@ -281,4 +281,4 @@ private:
     Announced m_announced;
 };
 
-} // namespace platform
+} // namespace controls

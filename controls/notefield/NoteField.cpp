@@ -1,12 +1,12 @@
 // The note field's text, selection and undo, as the programs call them.
-#include "RichEdit.h"
+#include "NoteField.h"
 #include "NoteAccessible.h"
 
 #include <utility>
 
-namespace platform {
+namespace controls {
 
-RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_text)
+NoteField::NoteField(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_text)
 {
     installNoteAccessibility();
     setFocusPolicy(Qt::StrongFocus);
@@ -24,14 +24,14 @@ RichEdit::RichEdit(QWidget *parent) : QAbstractScrollArea(parent), m_layout(m_te
     });
 }
 
-RichEdit::~RichEdit() = default;
+NoteField::~NoteField() = default;
 
-QColor RichEdit::textColor() const { return m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text); }
+QColor NoteField::textColor() const { return m_textColor.isValid() ? m_textColor : palette().color(QPalette::Text); }
 
-void RichEdit::setLines(const QStringList &lines)
+void NoteField::setLines(const QStringList &lines)
 {
     commitPreedit();
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     m_text.setLines(fittedLines(lines, &replaced));
     m_layout.reset();
     forgetPress();
@@ -45,9 +45,9 @@ void RichEdit::setLines(const QStringList &lines)
     announceReplaced(replaced, Input::Program);
 }
 
-QString RichEdit::firstLine() const { return m_text.line(0); }
+QString NoteField::firstLine() const { return m_text.line(0); }
 
-void RichEdit::replaceFirstLine(const QString &text)
+void NoteField::replaceFirstLine(const QString &text)
 {
     QStringList all = lines();
     if (all.isEmpty())
@@ -60,7 +60,7 @@ void RichEdit::replaceFirstLine(const QString &text)
     setLines(all);
 }
 
-void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
+void NoteField::clearAll(const QString &fontFace, int pixelSize, const QColor &textColor)
 {
     commitPreedit();
     QFont face = font();
@@ -85,12 +85,12 @@ void RichEdit::clearAll(const QString &fontFace, int pixelSize, const QColor &te
     setLines({});
 }
 
-void RichEdit::appendLines(const QStringList &more)
+void NoteField::appendLines(const QStringList &more)
 {
     if (more.isEmpty())
         return;
     commitPreedit();
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     NoteText added;
     added.setLines(fittedLines(more, &replaced));
     QString text = added.text();
@@ -109,11 +109,11 @@ void RichEdit::appendLines(const QStringList &more)
     announceReplaced(replaced, Input::Program);
 }
 
-int RichEdit::selStart() const { return int(m_text.position(selectionStart())); }
+int NoteField::selStart() const { return int(m_text.position(selectionStart())); }
 
-int RichEdit::selLength() const { return int(m_text.position(selectionEnd()) - m_text.position(selectionStart())); }
+int NoteField::selLength() const { return int(m_text.position(selectionEnd()) - m_text.position(selectionStart())); }
 
-void RichEdit::select(TextPos anchor, TextPos caret)
+void NoteField::select(TextPos anchor, TextPos caret)
 {
     commitPreedit();
     m_anchor = m_text.clamped(anchor);
@@ -125,12 +125,12 @@ void RichEdit::select(TextPos anchor, TextPos caret)
     announceCaret();
 }
 
-void RichEdit::setSelection(int start, int length)
+void NoteField::setSelection(int start, int length)
 {
     select(m_text.posAt(start), m_text.posAt(qsizetype(start) + length));
 }
 
-void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHistory::Kind kind)
+void NoteField::edit(TextPos from, TextPos to, const QString &inserted, NoteHistory::Kind kind)
 {
     from = m_text.clamped(from);
     to = m_text.clamped(to);
@@ -151,7 +151,7 @@ void RichEdit::edit(TextPos from, TextPos to, const QString &inserted, NoteHisto
     announceChange();
 }
 
-void RichEdit::announceChange()
+void NoteField::announceChange()
 {
     if (m_history.inGroup()) {
         m_groupChanged = true;
@@ -160,10 +160,10 @@ void RichEdit::announceChange()
     emit changed(this);
 }
 
-void RichEdit::replaceText(int start, int length, const QString &given)
+void NoteField::replaceText(int start, int length, const QString &given)
 {
     commitPreedit();
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     const QString text = fitted(given, &replaced);
     const TextPos from = m_text.posAt(start);
     const TextPos to = m_text.posAt(qsizetype(start) + length);
@@ -192,7 +192,7 @@ void RichEdit::replaceText(int start, int length, const QString &given)
     announceReplaced(replaced, Input::Program);
 }
 
-EditTransaction RichEdit::editGroup()
+EditTransaction NoteField::editGroup()
 {
     return EditTransaction(
         m_history, [this] { return TextSelection{m_anchor, m_caret}; },
@@ -203,17 +203,17 @@ EditTransaction RichEdit::editGroup()
         });
 }
 
-void RichEdit::insertText(const QString &given)
+void NoteField::insertText(const QString &given)
 {
     commitPreedit();
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     const QString text = fitted(given, &replaced);
     edit(selectionStart(), selectionEnd(), text, NoteHistory::Kind::Other);
     ensureCaretVisible();
     announceReplaced(replaced, Input::Program);
 }
 
-void RichEdit::removeSelection()
+void NoteField::removeSelection()
 {
     commitPreedit();
     if (!hasSelection())
@@ -222,7 +222,7 @@ void RichEdit::removeSelection()
     ensureCaretVisible();
 }
 
-void RichEdit::afterUndoOrRedo(bool done, const TextSelection &selection)
+void NoteField::afterUndoOrRedo(bool done, const TextSelection &selection)
 {
     if (!done)
         return;
@@ -234,7 +234,7 @@ void RichEdit::afterUndoOrRedo(bool done, const TextSelection &selection)
     ensureCaretVisible();
 }
 
-void RichEdit::undo()
+void NoteField::undo()
 {
     commitPreedit();
     TextSelection selection;
@@ -242,7 +242,7 @@ void RichEdit::undo()
     afterUndoOrRedo(done, selection);
 }
 
-void RichEdit::redo()
+void NoteField::redo()
 {
     commitPreedit();
     TextSelection selection;
@@ -250,7 +250,7 @@ void RichEdit::redo()
     afterUndoOrRedo(done, selection);
 }
 
-void RichEdit::selectAll()
+void NoteField::selectAll()
 {
     commitPreedit();
     m_anchor = {};
@@ -263,7 +263,7 @@ void RichEdit::selectAll()
     viewport()->update();
 }
 
-void RichEdit::setWordWrap(bool wrap)
+void NoteField::setWordWrap(bool wrap)
 {
     if (wrap == m_layout.wordWrap())
         return;
@@ -272,13 +272,13 @@ void RichEdit::setWordWrap(bool wrap)
     refresh();
 }
 
-int RichEdit::displayLineCount()
+int NoteField::displayLineCount()
 {
     m_layout.setViewportSize(viewport()->size());
     return m_layout.displayRowCount();
 }
 
-RichEdit::Row RichEdit::rowAt(int position)
+NoteField::Row NoteField::rowAt(int position)
 {
     m_layout.setViewportSize(viewport()->size());
     const TextPos pos = m_text.posAt(position);
@@ -287,14 +287,14 @@ RichEdit::Row RichEdit::rowAt(int position)
     return {lineStart + first, lineStart + last};
 }
 
-RichEdit::CaretLines RichEdit::caretLines()
+NoteField::CaretLines NoteField::caretLines()
 {
     m_layout.setViewportSize(viewport()->size());
     return {m_layout.onFirstRow(m_caret), m_layout.onLastRow(m_caret), m_layout.nextRowEmpty(m_caret)};
 }
 
-QRect RichEdit::cursorRect() { return m_layout.caretRect(m_caret); }
+QRect NoteField::cursorRect() { return m_layout.caretRect(m_caret); }
 
-void RichEdit::ensureCursorVisible() { ensureCaretVisible(); }
+void NoteField::ensureCursorVisible() { ensureCaretVisible(); }
 
-} // namespace platform
+} // namespace controls

@@ -1,13 +1,13 @@
 // What the note field tells assistive technology: every change of its text, from the one place
 // that all changes pass (typing, edits, undo and redo, loads), and every move of its caret and
 // its selection. Only while an assistive tool listens.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QAccessible>
 
-namespace platform {
+namespace controls {
 
-void RichEdit::announceTextChange(const TextChange &change)
+void NoteField::announceTextChange(const TextChange &change)
 {
     if (!QAccessible::isActive())
         return;
@@ -31,7 +31,7 @@ void RichEdit::announceTextChange(const TextChange &change)
     }
 }
 
-void RichEdit::announceCaret()
+void NoteField::announceCaret()
 {
     if (!QAccessible::isActive())
         return;
@@ -50,4 +50,4 @@ void RichEdit::announceCaret()
     m_announced = now;
 }
 
-} // namespace platform
+} // namespace controls

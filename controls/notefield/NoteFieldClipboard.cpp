@@ -1,13 +1,13 @@
 // Cut, copy and paste of the note field: plain text with "\n" between the lines; and what comes
 // in made to fit the field (its breaks, its code page, its maximum length).
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QApplication>
 #include <QClipboard>
 #include <QMimeData>
 #include <QTextBoundaryFinder>
 
-namespace platform {
+namespace controls {
 
 namespace {
 
@@ -48,7 +48,7 @@ private:
 
 } // namespace
 
-void RichEdit::copyToSelectionClipboard()
+void NoteField::copyToSelectionClipboard()
 {
     QClipboard *clipboard = QGuiApplication::clipboard();
     if (!hasSelection() || !clipboard->supportsSelection())
@@ -59,30 +59,30 @@ void RichEdit::copyToSelectionClipboard()
     clipboard->setMimeData(new SelectedLines(lines, from.column, to.column), QClipboard::Selection);
 }
 
-QString RichEdit::fitted(const QString &text, QList<AnsiStandIn> *replaced) const
+QString NoteField::fitted(const QString &text, QList<platform::AnsiStandIn> *replaced) const
 {
     if (!m_ansiOnly)
         return text;
-    AnsiFit fit = fitToAnsi(text);
+    platform::AnsiFit fit = platform::fitToAnsi(text);
     if (replaced)
         *replaced += fit.replaced;
     return fit.text;
 }
 
-QStringList RichEdit::fittedLines(QStringList lines, QList<AnsiStandIn> *replaced) const
+QStringList NoteField::fittedLines(QStringList lines, QList<platform::AnsiStandIn> *replaced) const
 {
     if (m_ansiOnly)
-        *replaced += fitLinesToAnsi(lines);
+        *replaced += platform::fitLinesToAnsi(lines);
     return lines;
 }
 
-void RichEdit::announceReplaced(const QList<AnsiStandIn> &replaced, Input input)
+void NoteField::announceReplaced(const QList<platform::AnsiStandIn> &replaced, Input input)
 {
     if (!replaced.isEmpty())
         emit charactersReplaced(this, replaced, input);
 }
 
-QString RichEdit::pasteable(const QString &text, QList<AnsiStandIn> *replaced) const
+QString NoteField::pasteable(const QString &text, QList<platform::AnsiStandIn> *replaced) const
 {
     QString plain = NoteText::withPlainBreaks(text);
     if (!m_wantReturns)
@@ -99,7 +99,7 @@ QString RichEdit::pasteable(const QString &text, QList<AnsiStandIn> *replaced) c
             if (next <= keep)
                 next = plain.size();
             const QString character = plain.mid(keep, next - keep);
-            used += NoteText::windowsLength(m_ansiOnly && !fitsAnsi(character) ? ansiStandIn(character) : character);
+            used += NoteText::windowsLength(m_ansiOnly && !platform::fitsAnsi(character) ? platform::ansiStandIn(character) : character);
             if (used > fits)
                 break;
             keep = next;
@@ -109,9 +109,9 @@ QString RichEdit::pasteable(const QString &text, QList<AnsiStandIn> *replaced) c
     return fitted(plain, replaced);
 }
 
-void RichEdit::insertInput(const QString &text, Input input)
+void NoteField::insertInput(const QString &text, Input input)
 {
-    QList<AnsiStandIn> replaced;
+    QList<platform::AnsiStandIn> replaced;
     const QString pasted = pasteable(text, &replaced);
     if (!pasted.isEmpty() || hasSelection()) {
         edit(selectionStart(), selectionEnd(), pasted, NoteHistory::Kind::Other);
@@ -120,13 +120,13 @@ void RichEdit::insertInput(const QString &text, Input input)
     announceReplaced(replaced, input);
 }
 
-void RichEdit::copy()
+void NoteField::copy()
 {
     if (hasSelection())
         QGuiApplication::clipboard()->setText(selectedText());
 }
 
-void RichEdit::cut()
+void NoteField::cut()
 {
     if (!hasSelection())
         return;
@@ -134,7 +134,7 @@ void RichEdit::cut()
     removeSelection();
 }
 
-void RichEdit::paste()
+void NoteField::paste()
 {
     commitPreedit();
     const QMimeData *data = QGuiApplication::clipboard()->mimeData();
@@ -143,4 +143,4 @@ void RichEdit::paste()
     insertInput(data->text(), Input::Pasted);
 }
 
-} // namespace platform
+} // namespace controls

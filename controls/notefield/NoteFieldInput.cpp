@@ -2,16 +2,16 @@
 // method's formats and its own caret, as Qt's text fields show it; what the method commits is
 // typed through the field's one way for typed text; and the method's questions are answered
 // from the caret's line.
-#include "RichEdit.h"
+#include "NoteField.h"
 
 #include <QGuiApplication>
 #include <QInputMethod>
 #include <QInputMethodEvent>
 #include <QTextCharFormat>
 
-namespace platform {
+namespace controls {
 
-void RichEdit::commitPreedit()
+void NoteField::commitPreedit()
 {
     if (!m_layout.hasPreedit())
         return;
@@ -24,7 +24,7 @@ void RichEdit::commitPreedit()
     }
 }
 
-void RichEdit::inputMethodEvent(QInputMethodEvent *event)
+void NoteField::inputMethodEvent(QInputMethodEvent *event)
 {
     event->accept();
     const bool composing = m_layout.hasPreedit();
@@ -65,9 +65,9 @@ void RichEdit::inputMethodEvent(QInputMethodEvent *event)
     updateMicroFocus();
 }
 
-QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const
+QVariant NoteField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    auto *self = const_cast<RichEdit *>(this);
+    auto *self = const_cast<NoteField *>(this);
     const QString &line = m_text.line(m_caret.line);
     switch (query) {
     case Qt::ImEnabled:
@@ -93,4 +93,4 @@ QVariant RichEdit::inputMethodQuery(Qt::InputMethodQuery query) const
     }
 }
 
-} // namespace platform
+} // namespace controls
