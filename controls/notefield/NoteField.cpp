@@ -293,7 +293,7 @@ NoteField::CaretLines NoteField::caretLines()
     return {m_layout.onFirstRow(m_caret), m_layout.onLastRow(m_caret), m_layout.nextRowEmpty(m_caret)};
 }
 
-QRect NoteField::cursorRect() { return m_layout.caretRect(m_caret); }
+QRect NoteField::cursorRect() const { return m_layout.caretRect(m_caret); }
 
 void NoteField::ensureCursorVisible() { ensureCaretVisible(); }
 

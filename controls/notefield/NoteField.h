@@ -116,7 +116,7 @@ public:
     CaretLines caretLines();
 
     // The caret in viewport coordinates.
-    QRect cursorRect();
+    QRect cursorRect() const;
     void ensureCursorVisible();
 
     // What the accessibility interface and tests read: the text, its places and the selection.

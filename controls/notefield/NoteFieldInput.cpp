@@ -67,13 +67,12 @@ void NoteField::inputMethodEvent(QInputMethodEvent *event)
 
 QVariant NoteField::inputMethodQuery(Qt::InputMethodQuery query) const
 {
-    auto *self = const_cast<NoteField *>(this);
     const QString &line = m_text.line(m_caret.line);
     switch (query) {
     case Qt::ImEnabled:
         return true;
     case Qt::ImCursorRectangle:
-        return self->m_layout.caretRect(m_caret);
+        return m_layout.caretRect(m_caret);
     case Qt::ImFont:
         return font();
     case Qt::ImCursorPosition:

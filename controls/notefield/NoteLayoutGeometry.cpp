@@ -1,4 +1,4 @@
-// The layout's places: the position at a point, the caret and a character's box, and the
+// The view's places: the position at a point, the caret and a character's box, and the
 // scrolling that brings a position into view.
 #include "NoteLayout.h"
 #include "TextMoves.h"
@@ -31,25 +31,26 @@ int columnAtOrBefore(const QTextLine &row, qreal x)
 
 } // namespace
 
-TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
+TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character) const
 {
+    NotePieces &pieces = m_pieces;
     const QString &text = m_text.line(row.line);
     int piece = row.piece;
     qreal left = 0;
-    if (!m_wrap) {
+    if (!pieces.wordWrap()) {
         // The piece that stands at x, side by side with the others.
-        const int count = int(box(row.line).pieces.size());
-        while (piece + 1 < count && x >= left + pieceWidth(row.line, piece)) {
-            left += pieceWidth(row.line, piece);
+        const int count = int(pieces.box(row.line).pieces.size());
+        while (piece + 1 < count && x >= left + pieces.pieceWidth(row.line, piece)) {
+            left += pieces.pieceWidth(row.line, piece);
             ++piece;
         }
-        layOut(row.line, piece);
+        pieces.layOut(row.line, piece);
     }
     x -= left;
-    const QTextLine line = textLine(row, piece);
-    const Piece &p = pieceAt(row.line, piece);
-    const auto columnOf = [&](int offset) { return fromLayout(row.line, p, offset); };
-    const auto xAt = [&](int column) { return line.cursorToX(toLayout(row.line, p, column)); };
+    const QTextLine line = pieces.textLine(row, piece);
+    const NotePieces::Piece &p = pieces.pieceAt(row.line, piece);
+    const auto columnOf = [&](int offset) { return pieces.fromLayout(row.line, p, offset); };
+    const auto xAt = [&](int column) { return line.cursorToX(pieces.toLayout(row.line, p, column)); };
     const int rowStart = columnOf(line.textStart());
     const int rowEnd = columnOf(line.textStart() + line.textLength());
     // Whole characters only: the grapheme at the point, and its edge nearest to the point.
@@ -75,16 +76,16 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
         // Beside a change of direction that answer may be a character or two off: the character
         // near it whose glyphs hold the point is taken, and its edge nearer to the point.
         bool rightToLeft = false;
-        int found = graphemeAtX(row.line, p, line, column, at, &rightToLeft);
+        int found = pieces.graphemeAtX(row.line, p, line, column, at, &rightToLeft);
         // Qt may draw a row wider than it measures it (a tab behind a character of a fallback
         // font), and answers the row's end for a point beyond its measure: the characters whose
         // carets stand near the point are asked then.
         if (found < 0)
-            found = graphemeAtX(row.line, p, line, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, at))), at, &rightToLeft);
+            found = pieces.graphemeAtX(row.line, p, line, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, at))), at, &rightToLeft);
         if (found >= 0) {
             column = found;
             const int next = std::min(rowEnd, textmoves::nextGrapheme(text, found));
-            const Spans spans = rowSpans(row.line, p, line, found, next);
+            const NotePieces::Spans spans = pieces.rowSpans(row.line, p, line, found, next);
             if (!character && !spans.empty() && (at >= (spans.front().first + spans.back().second) / 2) != rightToLeft)
                 column = next;
         }
@@ -101,121 +102,107 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character)
             column = std::max(rowStart, textmoves::previousGrapheme(text, rowEnd));
         return {row.line, column};
     }
-    if (column == rowEnd && rowEnd > rowStart && !isLastRowOfLine(row))
+    if (column == rowEnd && rowEnd > rowStart && !pieces.isLastRowOfLine(row))
         return {row.line, std::max(rowStart, textmoves::previousGrapheme(text, rowEnd))};
     return {row.line, column};
 }
 
-int NoteLayout::graphemeAtX(int line, const Piece &piece, const QTextLine &row, int near, qreal x, bool *rightToLeft) const
-{
-    const QString &text = m_text.line(line);
-    const int rowStart = fromLayout(line, piece, row.textStart());
-    const int rowEnd = fromLayout(line, piece, row.textStart() + row.textLength());
-    for (int c = textmoves::graphemeStart(text, std::max(rowStart, near - 8)); c < std::min(rowEnd, near + 9);) {
-        const int next = std::min(rowEnd, textmoves::nextGrapheme(text, c));
-        const int from = toLayout(line, piece, c, true);
-        for (const QGlyphRun &run : row.glyphRuns(from, toLayout(line, piece, next) - from)) {
-            const QRectF box = run.boundingRect();
-            if (x >= box.left() && x < box.right()) {
-                *rightToLeft = run.isRightToLeft();
-                return c;
-            }
-        }
-        if (next <= c)
-            break;
-        c = next;
-    }
-    return -1;
-}
-
-TextPos NoteLayout::hitTest(QPoint point)
+TextPos NoteLayout::hitTest(QPoint point) const
 {
     const Row row = rowAtY(point.y());
     return positionInRow(row, point.x() - Margin + m_hOffset, false);
 }
 
-TextPos NoteLayout::characterAt(QPoint point)
+TextPos NoteLayout::characterAt(QPoint point) const
 {
     const Row row = rowAtY(point.y());
     return positionInRow(row, point.x() - Margin + m_hOffset, true);
 }
 
-int NoteLayout::xOf(TextPos pos)
+int NoteLayout::xOf(TextPos pos) const
 {
+    NotePieces &pieces = m_pieces;
     pos = m_text.clamped(pos);
-    if (m_wrap) {
-        const Row row = rowOf(pos);
-        const Piece &piece = pieceAt(row.line, row.piece);
-        return int(std::lround(piece.layout->lineAt(row.index).cursorToX(toLayout(pos.line, piece, pos.column))));
+    if (pieces.wordWrap()) {
+        const Row row = pieces.rowOf(pos);
+        const NotePieces::Piece &piece = pieces.pieceAt(row.line, row.piece);
+        return int(std::lround(piece.layout->lineAt(row.index).cursorToX(pieces.toLayout(pos.line, piece, pos.column))));
     }
-    const int piece = pieceOf(pos.line, pos.column);
-    layOut(pos.line, piece);
-    const Piece &p = pieceAt(pos.line, piece);
-    return int(std::lround(pieceX(pos.line, piece) + p.layout->lineAt(0).cursorToX(toLayout(pos.line, p, pos.column))));
+    const int piece = pieces.pieceOf(pos.line, pos.column);
+    pieces.layOut(pos.line, piece);
+    const NotePieces::Piece &p = pieces.pieceAt(pos.line, piece);
+    return int(std::lround(pieces.pieceX(pos.line, piece) + p.layout->lineAt(0).cursorToX(pieces.toLayout(pos.line, p, pos.column))));
 }
 
-QRect NoteLayout::caretRect(TextPos pos)
+QRect NoteLayout::caretRect(TextPos pos) const
 {
-    prepareView();
+    layOutView();
+    NotePieces &pieces = m_pieces;
+    const bool wrap = pieces.wordWrap();
+    const int rowHeight = pieces.rowHeight();
     pos = m_text.clamped(pos);
-    if (hasPreedit() && pos == m_preedit.at) {
+    if (hasPreedit() && pos == pieces.preeditAt()) {
         // Inside the composed text, at its own caret.
-        const int piece = pieceOf(pos.line, pos.column);
-        layOut(pos.line, piece);
-        const Piece &p = pieceAt(pos.line, piece);
-        const int offset = toLayout(pos.line, p, pos.column) + std::clamp(m_preedit.caret, 0, int(m_preedit.text.size()));
+        const int piece = pieces.pieceOf(pos.line, pos.column);
+        pieces.layOut(pos.line, piece);
+        const NotePieces::Piece &p = pieces.pieceAt(pos.line, piece);
+        const int offset = pieces.toLayout(pos.line, p, pos.column) + std::clamp(pieces.preeditCaret(), 0, int(pieces.preeditText().size()));
         int index = 0;
-        for (int i = 1; m_wrap && i < p.layout->lineCount() && p.layout->lineAt(i).textStart() <= offset; ++i)
+        for (int i = 1; wrap && i < p.layout->lineCount() && p.layout->lineAt(i).textStart() <= offset; ++i)
             index = i;
-        const qreal x = (m_wrap ? 0 : pieceX(pos.line, piece)) + p.layout->lineAt(index).cursorToX(offset);
-        return QRect(int(std::lround(x)) + Margin - m_hOffset, rowTop({pos.line, m_wrap ? piece : 0, index}), 1, m_rowHeight);
+        const qreal x = (wrap ? 0 : pieces.pieceX(pos.line, piece)) + p.layout->lineAt(index).cursorToX(offset);
+        return QRect(int(std::lround(x)) + Margin - m_hOffset, rowTop({pos.line, wrap ? piece : 0, index}), 1, rowHeight);
     }
-    const Row row = rowOf(pos);
-    return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), 1, m_rowHeight);
+    const Row row = pieces.rowOf(pos);
+    return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), 1, rowHeight);
 }
 
-QRect NoteLayout::characterRect(TextPos pos)
+QRect NoteLayout::characterRect(TextPos pos) const
 {
-    prepareView();
+    layOutView();
+    NotePieces &pieces = m_pieces;
+    const bool wrap = pieces.wordWrap();
+    const int rowHeight = pieces.rowHeight();
     pos = m_text.clamped(pos);
-    const Row row = rowOf(pos);
+    const Row row = pieces.rowOf(pos);
     const QString &text = m_text.line(pos.line);
     if (pos.column < text.size()) {
         // Both edges of the character where its row shows it, whichever way it runs.
-        const int piece = m_wrap ? row.piece : pieceOf(pos.line, pos.column);
-        const QTextLine line = textLine(row, piece);
-        const Piece &p = pieceAt(pos.line, piece);
-        const int rowEnd = fromLayout(pos.line, p, line.textStart() + line.textLength());
+        const int piece = wrap ? row.piece : pieces.pieceOf(pos.line, pos.column);
+        const QTextLine line = pieces.textLine(row, piece);
+        const NotePieces::Piece &p = pieces.pieceAt(pos.line, piece);
+        const int rowEnd = pieces.fromLayout(pos.line, p, line.textStart() + line.textLength());
         const int next = std::min(rowEnd, textmoves::nextGrapheme(text, pos.column));
-        const Spans spans = rowSpans(pos.line, p, line, pos.column, next);
+        const NotePieces::Spans spans = pieces.rowSpans(pos.line, p, line, pos.column, next);
         if (!spans.empty()) {
-            const qreal left = m_wrap ? 0 : pieceX(pos.line, piece);
+            const qreal left = wrap ? 0 : pieces.pieceX(pos.line, piece);
             const int x1 = int(std::lround(left + spans.front().first));
             const int x2 = int(std::lround(left + spans.back().second));
-            return QRect(x1 + Margin - m_hOffset, rowTop(row), std::max(1, x2 - x1), m_rowHeight);
+            return QRect(x1 + Margin - m_hOffset, rowTop(row), std::max(1, x2 - x1), rowHeight);
         }
     }
     // A line's end: a narrow box behind its last character.
-    const int width = std::max(1, int(QFontMetricsF(m_font).horizontalAdvance(QLatin1Char(' ')) / 2));
-    return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), width, m_rowHeight);
+    const int width = std::max(1, int(QFontMetricsF(pieces.font()).horizontalAdvance(QLatin1Char(' ')) / 2));
+    return QRect(xOf(pos) + Margin - m_hOffset, rowTop(row), width, rowHeight);
 }
 
 void NoteLayout::ensureVisible(TextPos pos)
 {
-    prepareView();
+    layOutView();
+    const int rowHeight = m_pieces.rowHeight();
     pos = m_text.clamped(pos);
     // A piece laid out on the way may hold more or fewer rows than it was reckoned to, or
     // another part of the line: once more then, until the row stands in view.
     for (int pass = 0; pass < 4; ++pass) {
-        const Row row = rowOf(pos);
+        const Row row = m_pieces.rowOf(pos);
         const int top = rowTop(row);
-        if (top >= 0 && top + m_rowHeight <= m_viewport.height())
+        if (top >= 0 && top + rowHeight <= m_viewport.height())
             break;
-        const int intoPiece = row.index * m_rowHeight;
-        m_anchor = {row.line, row.piece, top < 0 ? intoPiece : intoPiece + m_rowHeight - m_viewport.height()};
-        normalizeAnchor();
+        const int intoPiece = row.index * rowHeight;
+        m_anchor = {row.line, row.piece, top < 0 ? intoPiece : intoPiece + rowHeight - m_viewport.height()};
+        settleAnchor();
     }
-    if (m_wrap)
+    if (m_pieces.wordWrap())
         return;
     // The pieces that come into view are measured exactly, which can move the caret's x: once
     // more then, until it stays.
@@ -225,9 +212,8 @@ void NoteLayout::ensureVisible(TextPos pos)
             m_hOffset = std::max(0, x - Margin - m_viewport.width() / 4);
         else if (x >= m_hOffset + m_viewport.width() - Margin)
             m_hOffset = x - m_viewport.width() + Margin + m_viewport.width() / 4;
-        ensureWidest();
-        m_widest = std::max<qreal>(m_widest, x + m_viewport.width() / 4);
-        prepareView();
+        m_pieces.widenTo(x + m_viewport.width() / 4);
+        layOutView();
         if (xOf(pos) + Margin == x)
             break;
     }

@@ -1,5 +1,5 @@
-// The layout's scroll anchor: kept inside the text, moved by the scroll bars and by pixels, and
-// the view's pieces laid out from it.
+// The view's scroll anchor: settled inside the text, moved by the scroll bars and by pixels, and
+// the pieces in view laid out from it.
 #include "NoteLayout.h"
 
 #include <algorithm>
@@ -18,16 +18,18 @@ int clampToInt(qint64 value) { return int(std::clamp<qint64>(value, INT_MIN / 2,
 
 } // namespace
 
-void NoteLayout::normalizeAnchor()
+void NoteLayout::settleAnchor()
 {
-    ensureMetrics();
+    m_pieces.ensureMetrics();
+    NotePieces &pieces = m_pieces;
+    const int rowHeight = pieces.rowHeight();
     Anchor &a = m_anchor;
     a.line = std::clamp(a.line, 0, m_text.lineCount() - 1);
-    a.piece = std::clamp(a.piece, 0, unitCount(a.line) - 1);
+    a.piece = std::clamp(a.piece, 0, pieces.unitCount(a.line) - 1);
     const auto laidOutRows = [&](int line, int piece) {
-        if (m_wrap)
-            layOut(line, piece);
-        return unitRows(line, piece) * m_rowHeight;
+        if (pieces.wordWrap())
+            pieces.layOut(line, piece);
+        return pieces.unitRows(line, piece) * rowHeight;
     };
     for (int pass = 0; pass < 2; ++pass) {
         // Down while the anchor lies past its piece, up while it lies before it.
@@ -35,8 +37,8 @@ void NoteLayout::normalizeAnchor()
         while (a.offset >= height) {
             int line = a.line;
             int piece = a.piece;
-            if (!nextUnit(&line, &piece)) {
-                a.offset = height - m_rowHeight;
+            if (!pieces.nextUnit(&line, &piece)) {
+                a.offset = height - rowHeight;
                 break;
             }
             a.offset -= height;
@@ -47,7 +49,7 @@ void NoteLayout::normalizeAnchor()
         while (a.offset < 0) {
             int line = a.line;
             int piece = a.piece;
-            if (!previousUnit(&line, &piece)) {
+            if (!pieces.previousUnit(&line, &piece)) {
                 a.offset = std::max(a.offset, -Margin);
                 break;
             }
@@ -58,57 +60,69 @@ void NoteLayout::normalizeAnchor()
         if (pass == 1)
             break;
         // The end of the text stays at the bottom of the view, unless the text is shorter.
-        qint64 covered = -a.offset;
-        int line = a.line;
-        int piece = a.piece;
-        for (;;) {
-            covered += laidOutRows(line, piece);
-            if (covered + Margin >= m_viewport.height() || !nextUnit(&line, &piece))
-                break;
-        }
+        const qint64 covered = coveredHeight();
         if (covered + Margin >= m_viewport.height())
             break;
         a.offset -= int(m_viewport.height() - covered - Margin);
     }
 }
 
-void NoteLayout::prepareView()
+qint64 NoteLayout::coveredHeight() const
 {
-    if (m_preparing)
-        return;
-    m_preparing = true;
-    normalizeAnchor();
-    if (!m_wrap) {
-        // The pieces of each shown line that stand in the view.
-        const qint64 rows = (m_viewport.height() + m_anchor.offset) / m_rowHeight + 1;
-        const int last = int(std::min<qint64>(m_text.lineCount() - 1, m_anchor.line + rows));
-        for (int line = m_anchor.line; line <= last; ++line) {
-            const int count = int(box(line).pieces.size());
-            qreal x = 0;
-            for (int p = 0; p < count && x <= m_hOffset + m_viewport.width(); ++p) {
-                const qreal width = pieceWidth(line, p);
-                if (x + width >= m_hOffset - Margin || count == 1)
-                    layOut(line, p);
-                x += pieceAt(line, p).width;
-            }
-        }
+    NotePieces &pieces = m_pieces;
+    qint64 covered = -m_anchor.offset;
+    int line = m_anchor.line;
+    int piece = m_anchor.piece;
+    for (;;) {
+        if (pieces.wordWrap())
+            pieces.layOut(line, piece);
+        covered += pieces.unitRows(line, piece) * pieces.rowHeight();
+        if (covered + Margin >= m_viewport.height() || !pieces.nextUnit(&line, &piece))
+            return covered;
     }
-    m_preparing = false;
 }
 
-void NoteLayout::trimCache()
+void NoteLayout::layOutView() const
 {
+    NotePieces &pieces = m_pieces;
+    pieces.ensureMetrics();
+    if (pieces.wordWrap()) {
+        // The pieces from the anchor down to the view's bottom, as settling the anchor laid them
+        // out; a piece given back since is laid out again.
+        coveredHeight();
+        return;
+    }
+    // The pieces of each shown line that stand in the view.
+    const qint64 rows = (m_viewport.height() + m_anchor.offset) / pieces.rowHeight() + 1;
+    const int last = int(std::min<qint64>(m_text.lineCount() - 1, m_anchor.line + rows));
+    for (int line = m_anchor.line; line <= last; ++line) {
+        const int count = int(pieces.box(line).pieces.size());
+        qreal x = 0;
+        for (int p = 0; p < count && x <= m_hOffset + m_viewport.width(); ++p) {
+            const qreal width = pieces.pieceWidth(line, p);
+            if (x + width >= m_hOffset - Margin || count == 1)
+                pieces.layOut(line, p);
+            x += pieces.pieceAt(line, p).width;
+        }
+    }
+}
+
+void NoteLayout::trimCache() const
+{
+    NotePieces &pieces = m_pieces;
+    std::map<int, NotePieces::Box> &boxes = pieces.boxes();
+    const int rowHeight = pieces.rowHeight();
     const int first = m_anchor.line - KeptAround;
-    const int last = m_anchor.line + m_viewport.height() / std::max(1, m_rowHeight) + KeptAround;
+    const int last = m_anchor.line + m_viewport.height() / std::max(1, rowHeight) + KeptAround;
     int laidOutPieces = 0;
-    for (auto it = m_boxes.begin(); it != m_boxes.end();) {
+    for (auto it = boxes.begin(); it != boxes.end();) {
         const bool near = it->first >= first && it->first <= last;
-        if (!near && it->second.pieces.size() == 1 && m_boxes.size() > KeptLines) {
-            it = m_boxes.erase(it);
+        if (!near && it->second.pieces.size() == 1 && boxes.size() > KeptLines) {
+            it = boxes.erase(it);
             continue;
         }
         if (it->second.pieces.size() > 1) {
-            for (Piece &piece : it->second.pieces)
+            for (const NotePieces::Piece &piece : it->second.pieces)
                 laidOutPieces += piece.layout ? 1 : 0;
         }
         ++it;
@@ -116,50 +130,57 @@ void NoteLayout::trimCache()
     if (laidOutPieces <= KeptPieces)
         return;
     // Pieces of long lines away from the view give their layouts back, keeping their sizes.
-    for (auto &[line, b] : m_boxes) {
+    const bool wrap = pieces.wordWrap();
+    for (auto &[line, b] : boxes) {
         if (b.pieces.size() == 1)
             continue;
         for (int p = 0; p < int(b.pieces.size()); ++p) {
-            const qint64 top = unitTop(line, m_wrap ? p : 0);
-            const bool shown = top + unitRows(line, m_wrap ? p : 0) * m_rowHeight >= 0 && top < m_viewport.height();
+            const qint64 top = unitTop(line, wrap ? p : 0);
+            const bool shown = top + pieces.unitRows(line, wrap ? p : 0) * rowHeight >= 0 && top < m_viewport.height();
             if (!shown)
                 b.pieces[p].layout.reset();
         }
     }
 }
 
-int NoteLayout::verticalMaximum()
+qint64 NoteLayout::unitTop(int line, int piece) const
 {
-    prepareView();
-    const qint64 total = m_wrap ? (ensureSums(), m_sums.total()) : m_text.lineCount();
-    return clampToInt(std::max<qint64>(0, total * m_rowHeight + 2 * Margin - m_viewport.height()));
+    return (m_pieces.unitRow(line, piece) - m_pieces.unitRow(m_anchor.line, m_anchor.piece)) * m_pieces.rowHeight()
+        - m_anchor.offset;
 }
 
-bool NoteLayout::showsEnd()
+int NoteLayout::verticalMaximum() const
 {
+    layOutView();
+    return clampToInt(std::max<qint64>(0, m_pieces.totalRows() * m_pieces.rowHeight() + 2 * Margin - m_viewport.height()));
+}
+
+bool NoteLayout::showsEnd() const
+{
+    NotePieces &pieces = m_pieces;
     qint64 covered = -m_anchor.offset;
     int line = m_anchor.line;
     int piece = m_anchor.piece;
     for (;;) {
-        if (m_wrap)
-            layOut(line, piece);
-        covered += qint64(unitRows(line, piece)) * m_rowHeight;
+        if (pieces.wordWrap())
+            pieces.layOut(line, piece);
+        covered += qint64(pieces.unitRows(line, piece)) * pieces.rowHeight();
         if (covered + Margin > m_viewport.height())
             return false;
-        if (!nextUnit(&line, &piece))
+        if (!pieces.nextUnit(&line, &piece))
             return true;
     }
 }
 
-int NoteLayout::verticalValue()
+int NoteLayout::verticalValue() const
 {
-    prepareView();
+    layOutView();
     // The rows above the view may be estimates: a view that shows the end of the text stands at
     // the bar's end all the same.
     const int maximum = verticalMaximum();
     if (maximum > 0 && showsEnd())
         return maximum;
-    return clampToInt(Margin + unitRow(m_anchor.line, m_anchor.piece) * m_rowHeight + m_anchor.offset);
+    return clampToInt(Margin + m_pieces.unitRow(m_anchor.line, m_anchor.piece) * m_pieces.rowHeight() + m_anchor.offset);
 }
 
 void NoteLayout::setVerticalValue(int value)
@@ -168,8 +189,8 @@ void NoteLayout::setVerticalValue(int value)
     const int maximum = verticalMaximum();
     if (maximum > 0 && value >= maximum) {
         const int last = m_text.lineCount() - 1;
-        m_anchor = {last, unitCount(last) - 1, INT_MAX / 4};
-        normalizeAnchor();
+        m_anchor = {last, m_pieces.unitCount(last) - 1, INT_MAX / 4};
+        settleAnchor();
         return;
     }
     const int current = verticalValue();
@@ -180,57 +201,86 @@ void NoteLayout::setVerticalValue(int value)
     }
     if (value <= 0) {
         m_anchor = {};
-        normalizeAnchor();
+        settleAnchor();
         return;
     }
+    const int rowHeight = m_pieces.rowHeight();
     const qint64 y = value - Margin;
-    const qint64 row = y / m_rowHeight;
-    int line = 0;
-    if (m_wrap) {
-        ensureSums();
-        line = m_sums.lineAt(row);
-    } else {
-        line = int(std::min<qint64>(row, m_text.lineCount() - 1));
-    }
-    qint64 into = row - rowsBefore(line);
+    const qint64 row = y / rowHeight;
+    const int line = m_pieces.wordWrap() ? m_pieces.lineAtRow(row) : int(std::min<qint64>(row, m_text.lineCount() - 1));
+    qint64 into = row - m_pieces.rowsBefore(line);
     int piece = 0;
-    const int count = unitCount(line);
-    while (piece + 1 < count && into >= unitRows(line, piece)) {
-        into -= unitRows(line, piece);
+    const int count = m_pieces.unitCount(line);
+    while (piece + 1 < count && into >= m_pieces.unitRows(line, piece)) {
+        into -= m_pieces.unitRows(line, piece);
         ++piece;
     }
-    m_anchor = {line, piece, clampToInt(into * m_rowHeight + y % m_rowHeight)};
-    normalizeAnchor();
+    m_anchor = {line, piece, clampToInt(into * rowHeight + y % rowHeight)};
+    settleAnchor();
 }
 
 void NoteLayout::scrollBy(int dy)
 {
     m_anchor.offset += dy;
-    normalizeAnchor();
+    settleAnchor();
 }
 
-void NoteLayout::ensureWidest()
+int NoteLayout::horizontalMaximum() const
 {
-    if (m_widestValid)
-        return;
-    // The longest line's characters measured one by one: near its laid-out width.
-    int longest = 0;
-    for (int i = 1; i < m_text.lineCount(); ++i) {
-        if (m_text.line(i).size() > m_text.line(longest).size())
-            longest = i;
-    }
-    m_widest = std::max(m_widest, estimatedWidth(m_text.line(longest)));
-    m_widestValid = true;
-}
-
-int NoteLayout::horizontalMaximum()
-{
-    if (m_wrap)
+    if (m_pieces.wordWrap())
         return 0;
-    prepareView();
-    ensureWidest();
-    return std::max(m_hOffset, int(std::ceil(m_widest)) + 2 * Margin - m_viewport.width());
+    layOutView();
+    return std::max(m_hOffset, int(std::ceil(m_pieces.widest())) + 2 * Margin - m_viewport.width());
 }
 
-void NoteLayout::setHorizontalValue(int value) { m_hOffset = m_wrap ? 0 : std::max(0, value); }
+void NoteLayout::setHorizontalValue(int value) { m_hOffset = m_pieces.wordWrap() ? 0 : std::max(0, value); }
+
+ShownPieces NoteLayout::shownPieces() const
+{
+    NotePieces &pieces = m_pieces;
+    const bool wrap = pieces.wordWrap();
+    ShownPieces shown;
+    int line = m_anchor.line;
+    int unit = m_anchor.piece;
+    qint64 top = -m_anchor.offset;
+    while (top < m_viewport.height()) {
+        const int pieceCount = wrap ? 1 : int(pieces.box(line).pieces.size());
+        for (int k = 0; k < pieceCount; ++k) {
+            const int p = wrap ? unit : k;
+            if (!pieces.pieceAt(line, p).layout)
+                continue; // not in the view
+            shown.push_back({line, p, wrap ? 0 : pieces.pieceX(line, p), top});
+        }
+        top += qint64(pieces.unitRows(line, unit)) * pieces.rowHeight();
+        if (!pieces.nextUnit(&line, &unit))
+            break;
+        if (wrap)
+            pieces.layOut(line, unit);
+    }
+    return shown;
+}
+
+std::vector<QRect> NoteLayout::selectionRects(TextPos from, TextPos to) const
+{
+    layOutView();
+    from = m_text.clamped(from);
+    to = m_text.clamped(to);
+    if (to < from)
+        std::swap(from, to);
+    if (from == to)
+        return {};
+    return painter().selectionRects(shownPieces(), from, to);
+}
+
+void NoteLayout::draw(QPainter *qpainter, const QRect &clip, TextPos from, TextPos to, const NoteColors &colors) const
+{
+    layOutView();
+    from = m_text.clamped(from);
+    to = m_text.clamped(to);
+    if (to < from)
+        std::swap(from, to);
+    painter().draw(qpainter, clip, shownPieces(), from, to, colors);
+    trimCache();
+}
+
 } // namespace controls

@@ -1,6 +1,6 @@
-// The layout's pieces: how a long line is cut, each piece laid out, and, with word wrap, where
+// The pieces: how a long line is cut, each piece laid out, and, with word wrap, where
 // each piece ends so that the rows run on over the pieces as over one line.
-#include "NoteLayout.h"
+#include "NotePieces.h"
 
 #include <QTextBoundaryFinder>
 #include <QTextOption>
@@ -22,7 +22,7 @@ bool hasLongRun(QStringView text)
     qsizetype run = 0;
     for (QChar c : text) {
         run = c.isSpace() || c == QLatin1Char('-') ? 0 : run + 1;
-        if (run > NoteLayout::LongRun)
+        if (run > NotePieces::LongRun)
             return true;
     }
     return false;
@@ -72,7 +72,7 @@ int characterStart(QStringView line, int column)
 
 } // namespace
 
-std::vector<std::pair<int, int>> NoteLayout::pieceRanges(QStringView line)
+std::vector<std::pair<int, int>> NotePieces::pieceRanges(QStringView line)
 {
     std::vector<std::pair<int, int>> pieces;
     int start = 0;
@@ -93,7 +93,7 @@ std::vector<std::pair<int, int>> NoteLayout::pieceRanges(QStringView line)
     return pieces;
 }
 
-NoteLayout::Box &NoteLayout::box(int line)
+NotePieces::Box &NotePieces::box(int line)
 {
     auto found = m_boxes.find(line);
     if (found != m_boxes.end())
@@ -116,7 +116,7 @@ NoteLayout::Box &NoteLayout::box(int line)
     return made;
 }
 
-int NoteLayout::pieceOf(int line, int column)
+int NotePieces::pieceOf(int line, int column)
 {
     if (m_text.line(line).size() <= PieceLength && !m_boxes.count(line))
         return 0;
@@ -132,7 +132,7 @@ int NoteLayout::pieceOf(int line, int column)
     }
 }
 
-void NoteLayout::settleBefore(int line, int piece)
+void NotePieces::settleBefore(int line, int piece)
 {
     if (!m_wrap)
         return;
@@ -150,13 +150,13 @@ void NoteLayout::settleBefore(int line, int piece)
     }
 }
 
-void NoteLayout::layOut(int line, int pieceIndex)
+void NotePieces::layOut(int line, int pieceIndex)
 {
     settleBefore(line, pieceIndex);
     layOutPiece(line, pieceIndex);
 }
 
-void NoteLayout::layOutPiece(int line, int pieceIndex)
+void NotePieces::layOutPiece(int line, int pieceIndex)
 {
     Box &b = box(line);
     Piece &piece = b.pieces[pieceIndex];
@@ -190,7 +190,7 @@ void NoteLayout::layOutPiece(int line, int pieceIndex)
         option.setTextDirection(Qt::LeftToRight);
         option.setAlignment(Qt::AlignLeft);
         option.setWrapMode(!m_wrap ? QTextOption::NoWrap
-                           : text.size() > NoteLayout::LongRun && hasLongRun(text) ? QTextOption::WrapAnywhere
+                           : text.size() > NotePieces::LongRun && hasLongRun(text) ? QTextOption::WrapAnywhere
                                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
         piece.layout->setTextOption(option);
         piece.layout->setCacheEnabled(true);
@@ -202,7 +202,7 @@ void NoteLayout::layOutPiece(int line, int pieceIndex)
             QTextLine row = piece.layout->createLine();
             if (!row.isValid())
                 break;
-            row.setLineWidth(m_wrap ? availableWidth() : Unbounded);
+            row.setLineWidth(m_wrap ? m_availableWidth : Unbounded);
             row.setPosition(QPointF(0, rows * m_rowHeight));
             ++rows;
             rowStart = row.textStart();
@@ -247,7 +247,7 @@ void NoteLayout::layOutPiece(int line, int pieceIndex)
     }
 }
 
-void NoteLayout::endPieceAt(int line, int pieceIndex, int length)
+void NotePieces::endPieceAt(int line, int pieceIndex, int length)
 {
     std::vector<Piece> &pieces = box(line).pieces;
     const int moved = length - pieces[pieceIndex].length;
@@ -263,7 +263,7 @@ void NoteLayout::endPieceAt(int line, int pieceIndex, int length)
     next.rows = estimatedRows(next.length);
 }
 
-void NoteLayout::keepCharacterWhole(int line, int pieceIndex)
+void NotePieces::keepCharacterWhole(int line, int pieceIndex, int placeLine, int *placePiece)
 {
     std::vector<Piece> &pieces = box(line).pieces;
     if (pieceIndex <= 0 || pieceIndex >= int(pieces.size()))
@@ -287,12 +287,12 @@ void NoteLayout::keepCharacterWhole(int line, int pieceIndex)
     }
     if (before.length <= 0) {
         pieces.erase(pieces.begin() + pieceIndex - 1);
-        if (m_anchor.line == line && m_anchor.piece >= pieceIndex)
-            m_anchor.piece = std::max(0, m_anchor.piece - 1);
+        if (placeLine == line && *placePiece >= pieceIndex)
+            *placePiece = std::max(0, *placePiece - 1);
     }
 }
 
-QString NoteLayout::piecesFault() const
+QString NotePieces::piecesFault() const
 {
     for (const auto &[line, b] : m_boxes) {
         if (line < 0 || line >= m_text.lineCount())

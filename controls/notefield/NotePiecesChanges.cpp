@@ -1,10 +1,10 @@
-// What a change of the text does to the layout: an edit inside one line keeps that line's other
+// What a change of the text does to the pieces: an edit inside one line keeps that line's other
 // pieces with their layouts; lines that come or go move the lines behind them, and their rows.
-#include "NoteLayout.h"
+#include "NotePieces.h"
 
 namespace controls {
 
-void NoteLayout::textChanged(const TextChange &change)
+void NotePieces::textChanged(const TextChange &change, int *placeLine, int *placePiece)
 {
     ensureMetrics();
     // The composed text stood at a place of the text before.
@@ -78,10 +78,10 @@ void NoteLayout::textChanged(const TextChange &change)
                 changed.settled = std::min(changed.settled, changedPiece - 1);
             }
             // A character typed at a piece's edge, a mark behind its base, keeps them together.
-            keepCharacterWhole(first, changedPiece + 1);
-            keepCharacterWhole(first, changedPiece);
-            if (m_anchor.line == first)
-                m_anchor.piece = std::min(m_anchor.piece, int(pieces.size()) - 1);
+            keepCharacterWhole(first, changedPiece + 1, *placeLine, placePiece);
+            keepCharacterWhole(first, changedPiece, *placeLine, placePiece);
+            if (*placeLine == first)
+                *placePiece = std::min(*placePiece, int(pieces.size()) - 1);
             recountLine(first);
         } else if (m_wrap) {
             setLineRows(first, estimatedRows(text.size()));
@@ -120,11 +120,11 @@ void NoteLayout::textChanged(const TextChange &change)
         m_lineRows.insert(m_lineRows.begin() + first, added.begin(), added.end());
     }
     m_sumsValid = false;
-    if (m_anchor.line >= removedEnd) {
-        m_anchor.line += shift;
-    } else if (m_anchor.line >= first) {
-        m_anchor.line = std::min(m_anchor.line, first + change.linesInserted - 1);
-        m_anchor.piece = 0;
+    if (*placeLine >= removedEnd) {
+        *placeLine += shift;
+    } else if (*placeLine >= first) {
+        *placeLine = std::min(*placeLine, first + change.linesInserted - 1);
+        *placePiece = 0;
     }
 }
 

@@ -1,19 +1,19 @@
 // The text an input method is composing: laid out inside the piece that holds its place, as
 // Qt's text fields show it, while every place the layout answers stays one of the text.
-#include "NoteLayout.h"
+#include "NotePieces.h"
 
 #include <algorithm>
 
 namespace controls {
 
-void NoteLayout::setPreedit(TextPos at, const QString &text, const QList<QTextLayout::FormatRange> &formats, int caret)
+void NotePieces::setPreedit(TextPos at, const QString &text, const QList<QTextLayout::FormatRange> &formats, int caret)
 {
     forgetPreeditPiece();
     m_preedit = {m_text.clamped(at), text, formats, caret};
     forgetPreeditPiece();
 }
 
-void NoteLayout::clearPreedit()
+void NotePieces::clearPreedit()
 {
     if (!hasPreedit())
         return;
@@ -21,7 +21,7 @@ void NoteLayout::clearPreedit()
     m_preedit = {};
 }
 
-void NoteLayout::forgetPreeditPiece()
+void NotePieces::forgetPreeditPiece()
 {
     // The line's pieces are laid out again, with or without the composed text; the text may
     // have changed under it already.
@@ -32,7 +32,7 @@ void NoteLayout::forgetPreeditPiece()
         piece.layout.reset();
 }
 
-bool NoteLayout::holdsPreedit(int line, const Piece &piece) const
+bool NotePieces::holdsPreedit(int line, const Piece &piece) const
 {
     if (!hasPreedit() || line != m_preedit.at.line)
         return false;
@@ -43,7 +43,7 @@ bool NoteLayout::holdsPreedit(int line, const Piece &piece) const
     return column >= piece.start && (column < end || end == m_text.line(line).size());
 }
 
-int NoteLayout::toLayout(int line, const Piece &piece, int column, bool behindPreedit) const
+int NotePieces::toLayout(int line, const Piece &piece, int column, bool behindPreedit) const
 {
     const int offset = column - piece.start;
     if (holdsPreedit(line, piece) && (column > m_preedit.at.column || (behindPreedit && column == m_preedit.at.column)))
@@ -51,7 +51,7 @@ int NoteLayout::toLayout(int line, const Piece &piece, int column, bool behindPr
     return offset;
 }
 
-int NoteLayout::fromLayout(int line, const Piece &piece, int offset) const
+int NotePieces::fromLayout(int line, const Piece &piece, int offset) const
 {
     if (holdsPreedit(line, piece)) {
         const int at = m_preedit.at.column - piece.start;
