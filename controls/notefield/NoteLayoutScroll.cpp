@@ -21,6 +21,10 @@ int clampToInt(qint64 value) { return int(std::clamp<qint64>(value, INT_MIN / 2,
 void NoteLayout::settleAnchor()
 {
     m_pieces.ensureMetrics();
+    // The very top is settled whatever the text, and a field that was never shown stands there:
+    // nothing is laid out for it until it is asked.
+    if (m_anchor.line == 0 && m_anchor.piece == 0 && m_anchor.offset == -Margin)
+        return;
     NotePieces &pieces = m_pieces;
     const int rowHeight = pieces.rowHeight();
     Anchor &a = m_anchor;
