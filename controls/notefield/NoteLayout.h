@@ -112,8 +112,9 @@ private:
     // it settled, and the pieces of a line without word wrap that the horizontal scrolling shows.
     void layOutView() const;
     // The height from the view's top to the bottom of the units from the anchor down, as far as
-    // the view reaches or the text goes; with word wrap they are laid out on the way.
-    qint64 coveredHeight() const;
+    // the view reaches or the text goes; with word wrap they are laid out on the way. Tells
+    // whether the text's last row ends inside the view.
+    qint64 coveredHeight(bool *endInView = nullptr) const;
     // Whether the last row of the text is in the view.
     bool showsEnd() const;
     void trimCache() const;

@@ -71,7 +71,7 @@ void NoteLayout::settleAnchor()
     }
 }
 
-qint64 NoteLayout::coveredHeight() const
+qint64 NoteLayout::coveredHeight(bool *endInView) const
 {
     NotePieces &pieces = m_pieces;
     qint64 covered = -m_anchor.offset;
@@ -80,9 +80,13 @@ qint64 NoteLayout::coveredHeight() const
     for (;;) {
         if (pieces.wordWrap())
             pieces.layOut(line, piece);
-        covered += pieces.unitRows(line, piece) * pieces.rowHeight();
-        if (covered + Margin >= m_viewport.height() || !pieces.nextUnit(&line, &piece))
+        covered += qint64(pieces.unitRows(line, piece)) * pieces.rowHeight();
+        const bool more = pieces.nextUnit(&line, &piece);
+        if (covered + Margin >= m_viewport.height() || !more) {
+            if (endInView)
+                *endInView = !more && covered + Margin <= m_viewport.height();
             return covered;
+        }
     }
 }
 
@@ -161,19 +165,9 @@ int NoteLayout::verticalMaximum() const
 
 bool NoteLayout::showsEnd() const
 {
-    NotePieces &pieces = m_pieces;
-    qint64 covered = -m_anchor.offset;
-    int line = m_anchor.line;
-    int piece = m_anchor.piece;
-    for (;;) {
-        if (pieces.wordWrap())
-            pieces.layOut(line, piece);
-        covered += qint64(pieces.unitRows(line, piece)) * pieces.rowHeight();
-        if (covered + Margin > m_viewport.height())
-            return false;
-        if (!pieces.nextUnit(&line, &piece))
-            return true;
-    }
+    bool endInView = false;
+    coveredHeight(&endInView);
+    return endInView;
 }
 
 int NoteLayout::verticalValue() const
