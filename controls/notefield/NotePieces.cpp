@@ -10,6 +10,20 @@ namespace controls {
 
 namespace {
 
+// Qt draws a soft hyphen at a row's end, but measures the carets behind it as drawn only once
+// the row's glyphs were asked for: they are asked for at once, so that no answer depends on
+// whether the row was painted yet.
+void showSoftHyphens(QTextLayout &layout)
+{
+    const QString &text = layout.text();
+    for (int i = 0; i < layout.lineCount(); ++i) {
+        QTextLine row = layout.lineAt(i);
+        const int end = row.textStart() + row.textLength();
+        if (end > 0 && end <= text.size() && text.at(end - 1) == QChar::SoftHyphen)
+            row.glyphRuns(end - 1, 1);
+    }
+}
+
 // How far back from a piece's end a blank is looked for.
 constexpr int BlankReach = 200;
 // A run without any break opportunity longer than LongRun wraps anywhere: wrapping at word
@@ -230,6 +244,7 @@ void NotePieces::layOutPiece(int line, int pieceIndex)
         endPieceAt(line, pieceIndex, end);
         runsOn = false;
     }
+    showSoftHyphens(*piece.layout);
     if (m_wrap) {
         piece.rows = std::max(1, rows);
         piece.endKnown = true;

@@ -135,6 +135,11 @@ void TestNoteFieldModel::replays_data()
                           "dnd:20602,224,30242,c dndin:10602,m,%C3%9F%E2%82%ACb k:S+Insert set:16807,0 k:S+Right*3 "
                           "k:Delete*6 k:C+Delete k:C+V find:44,292,20 k:C+Right k:C+Right k:S+C+Home k:C+X "
                           "set:14048,19 k:Left dbl");
+    // Found by the soak: the end of a line behind a soft hyphen moved once the line was drawn,
+    // so a press on the selection's drawn end missed it.
+    QTest::newRow("a press on a selection that begins behind a soft hyphen")
+        << QStringLiteral("start=codepage wrap=1 max=0 returns=1 window=-")
+        << QStringLiteral("t:-%D7%9152 k:S+Home k:Delete*3 k:Right k:Backspace dbl dndout:456,12,c");
     // Found by the soak: a drag begun soon after another, a few pixels from its press, was
     // taken for a press of a double click and measured from the earlier press.
     QTest::newRow("a second drag soon after the first")

@@ -55,6 +55,8 @@ private slots:
     void positionAtARowBoundary();
     void unwrappedPiecesStandSideBySide();
     void laidOutHeightsNeverMoveTheShownText();
+    void drawingMovesNoCaret_data();
+    void drawingMovesNoCaret();
     void editInsideAPieceKeepsTheOthers();
 };
 
@@ -205,6 +207,34 @@ void TestNoteLayout::laidOutHeightsNeverMoveTheShownText()
     // The scroll bar's value maps back to the same place.
     f.layout.setVerticalValue(value);
     QCOMPARE(f.layout.caretRect(pos), shown);
+}
+
+void TestNoteLayout::drawingMovesNoCaret_data()
+{
+    QTest::addColumn<QString>("line");
+    QTest::addColumn<bool>("wrap");
+    // Qt draws a soft hyphen at a row's end, and once drew it, measured the carets behind it
+    // wider than before.
+    const QString hyphenEnd = QStringLiteral("\u00A9\u00AA\u00AB\u00AC\u00AD");
+    QTest::newRow("a line that ends in a soft hyphen") << hyphenEnd << false;
+    QTest::newRow("the same with word wrap") << hyphenEnd << true;
+    QTest::newRow("rows that break at soft hyphens")
+        << QStringLiteral("Silben\u00ADtrennung ").repeated(40) << true;
+}
+
+void TestNoteLayout::drawingMovesNoCaret()
+{
+    QFETCH(QString, line);
+    QFETCH(bool, wrap);
+    Fixture f({line}, wrap);
+    std::vector<QRect> before;
+    for (int column = 0; column <= line.size(); ++column)
+        before.push_back(f.layout.caretRect({0, column}));
+    QImage image(300, 200, QImage::Format_RGB32);
+    QPainter painter(&image);
+    f.layout.draw(&painter, image.rect(), {}, {}, {Qt::black, Qt::blue, Qt::white});
+    for (int column = 0; column <= line.size(); ++column)
+        QCOMPARE(f.layout.caretRect({0, column}), before[column]);
 }
 
 void TestNoteLayout::editInsideAPieceKeepsTheOthers()
