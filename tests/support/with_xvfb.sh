@@ -22,7 +22,9 @@ trap 'exit 130' INT
 trap 'exit 143' TERM
 
 mkfifo "$dir/display"
-Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp 3>"$dir/display" 2>"$dir/log" &
+# -noreset: by default the server starts afresh when its last client leaves, and refuses
+# connections meanwhile; a program that starts itself again and then ends could meet that.
+Xvfb -displayfd 3 -screen 0 "${screen}x24" -nolisten tcp -noreset 3>"$dir/display" 2>"$dir/log" &
 server=$!
 number=
 read -r number <"$dir/display" || true
