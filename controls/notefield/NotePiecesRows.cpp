@@ -4,9 +4,57 @@
 #include "TextMoves.h"
 
 #include <QGlyphRun>
+#include <QRawFont>
 #include <algorithm>
 
 namespace controls {
+
+namespace {
+
+struct OneGlyph {
+    quint32 index = 0;
+    qreal start = 0;
+    qreal advance = 0;
+};
+
+bool showsGlyph(const QTextLine &row, int offset, const OneGlyph &glyph)
+{
+    const QList<QGlyphRun> runs = row.glyphRuns(offset, 1);
+    return runs.size() == 1 && runs.front().glyphIndexes().size() == 1 && runs.front().glyphIndexes().front() == glyph.index
+        && qAbs(runs.front().positions().front().x() - glyph.start) < 0.01;
+}
+
+// Where the characters of [from, to) stand that a run shows. Qt 6.4 puts the box of a part of a
+// ligature that runs right to left (lam-alef) one part too far right: beyond the glyph, and the
+// glyph's left part in no box. Such a part is placed here by the glyph and its share of it.
+QRectF runBox(const QTextLine &row, const QGlyphRun &run, int from, int to)
+{
+    QRectF box = run.boundingRect();
+    const QList<quint32> glyphs = run.glyphIndexes();
+    if (!run.isRightToLeft() || glyphs.size() != 1)
+        return box;
+    const OneGlyph glyph{glyphs.front(), run.positions().front().x(),
+                         run.rawFont().advancesForGlyphIndexes(glyphs).front().x()};
+    if (box.width() <= 0 || box.width() >= glyph.advance - 0.01)
+        return box;
+    // The characters of the ligature: the cut lies at one end of the range.
+    const int inside = showsGlyph(row, from, glyph) ? from : to - 1;
+    int first = inside;
+    while (first > row.textStart() && inside - first < 8 && showsGlyph(row, first - 1, glyph))
+        --first;
+    int end = inside + 1;
+    while (end < row.textStart() + row.textLength() && end - inside < 8 && showsGlyph(row, end, glyph))
+        ++end;
+    if (end - first < 2)
+        return box;
+    const qreal share = glyph.advance / (end - first);
+    // Right to left: the ligature's first character stands at its right.
+    box.setLeft(glyph.start + (end - std::min(to, end)) * share);
+    box.setRight(glyph.start + (end - std::max(from, first)) * share);
+    return box;
+}
+
+} // namespace
 
 void NotePieces::joinSpans(Spans *spans)
 {
@@ -106,7 +154,7 @@ NotePieces::Spans NotePieces::rowSpans(int line, const Piece &piece, const QText
     }
     // Each glyph run holds characters of one direction; its box is where they stand.
     for (const QGlyphRun &run : row.glyphRuns(lo, hi - lo)) {
-        const QRectF box = run.boundingRect();
+        const QRectF box = runBox(row, run, lo, hi);
         spans.emplace_back(box.left(), box.right());
     }
     // A tab is no glyph: its room lies between the caret places on either side of it.
@@ -130,8 +178,9 @@ int NotePieces::graphemeAtX(int line, const Piece &piece, const QTextLine &row, 
     for (int c = textmoves::graphemeStart(text, std::max(rowStart, near - 8)); c < std::min(rowEnd, near + 9);) {
         const int next = std::min(rowEnd, textmoves::nextGrapheme(text, c));
         const int from = toLayout(line, piece, c, true);
-        for (const QGlyphRun &run : row.glyphRuns(from, toLayout(line, piece, next) - from)) {
-            const QRectF box = run.boundingRect();
+        const int to = toLayout(line, piece, next);
+        for (const QGlyphRun &run : row.glyphRuns(from, to - from)) {
+            const QRectF box = runBox(row, run, from, to);
             if (x >= box.left() && x < box.right()) {
                 *rightToLeft = run.isRightToLeft();
                 return c;

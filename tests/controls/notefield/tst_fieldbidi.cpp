@@ -100,6 +100,8 @@ void TestFieldBidi::selectionStandsWhereItsCharactersDo_data()
         QTest::addRow("the whole row, %s", w) << mixed << wrap << 0 << int(mixed.size());
         QTest::addRow("a row that runs right to left only, %s", w) << hebrew << wrap << 2 << 5;
         QTest::addRow("left to right only, %s", w) << QStringLiteral("abc def ghi") << wrap << 2 << 5;
+        QTest::addRow("one letter of a ligature, %s", w) << QStringLiteral("ep\u0644\u0627)\u05DC 5") << wrap << 2 << 1;
+        QTest::addRow("the other letter of a ligature, %s", w) << QStringLiteral("ep\u0644\u0627)\u05DC 5") << wrap << 3 << 1;
     }
 }
 
@@ -179,6 +181,8 @@ void TestFieldBidi::pointerFindsTheCharacterUnderIt_data()
         QTest::addRow("right to left with a number, %s", w)
             << QStringLiteral("\u05E9\u05DC\u05D5\u05DD 123 \u05E2\u05D5\u05DC\u05DD") << wrap;
         QTest::addRow("behind a right-to-left mark, %s", w) << QStringLiteral("\u200F ,4p") << wrap;
+        // Lam and alef are drawn as one glyph.
+        QTest::addRow("a ligature, %s", w) << QStringLiteral("ep\u0644\u0627)\u05DC 5") << wrap;
     }
 }
 
