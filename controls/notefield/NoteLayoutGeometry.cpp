@@ -4,7 +4,6 @@
 #include "TextMoves.h"
 
 #include <QFontMetricsF>
-#include <QGlyphRun>
 #include <algorithm>
 #include <cmath>
 
@@ -60,16 +59,9 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character) const
         // wherever those characters stand: a point on the row (to the pixel that rounding gives
         // its caret) is asked a hair inside it.
         // The row's ends as drawn: its measure can reach a pixel past its last glyph.
-        qreal left = 0;
-        qreal right = line.naturalTextWidth();
-        const QList<QGlyphRun> runs = line.glyphRuns();
-        if (!runs.isEmpty()) {
-            left = right = runs.front().boundingRect().left();
-            for (const QGlyphRun &run : runs) {
-                left = std::min(left, run.boundingRect().left());
-                right = std::max(right, run.boundingRect().right());
-            }
-        }
+        const NotePieces::Spans drawn = pieces.rowSpans(row.line, p, line, rowStart, rowEnd);
+        const qreal left = drawn.empty() ? 0 : drawn.front().first;
+        const qreal right = drawn.empty() ? line.naturalTextWidth() : drawn.back().second;
         const qreal at = x >= left - 0.5 && x <= right + 0.5 ? std::clamp(x, left + 0.5, std::max(left + 0.5, right - 0.5)) : x;
         const auto mode = character ? QTextLine::CursorOnCharacter : QTextLine::CursorBetweenCharacters;
         column = textmoves::graphemeStart(text, std::clamp(columnOf(line.xToCursor(at, mode)), rowStart, rowEnd));
