@@ -24,6 +24,23 @@ void showSoftHyphens(QTextLayout &layout)
     }
 }
 
+// The starts of the rows after the first that hold a tab. When Qt 6.4 draws a row, it reckons
+// where the row's tabs stop from the start of the row's first script item; when that item
+// begins in an earlier row behind marks or surrogate pairs, the tabs are drawn wider than they
+// were laid out, and what follows them up to past the wrap width, out of view and out of reach
+// of the caret. A format boundary at such a row's start makes it start an item of its own.
+QList<QTextLayout::FormatRange> rowsWithTabs(const QTextLayout &layout)
+{
+    QList<QTextLayout::FormatRange> starts;
+    const QString &text = layout.text();
+    for (int i = 1; i < layout.lineCount(); ++i) {
+        const QTextLine row = layout.lineAt(i);
+        if (QStringView(text).mid(row.textStart(), row.textLength()).contains(QLatin1Char('\t')))
+            starts.append({row.textStart(), 0, {}});
+    }
+    return starts;
+}
+
 // How far back from a piece's end a blank is looked for.
 constexpr int BlankReach = 200;
 // A run without any break opportunity longer than LongRun wraps anywhere: wrapping at word
@@ -191,10 +208,11 @@ void NotePieces::layOutPiece(int line, int pieceIndex)
         const QStringView text = QStringView(lineText).mid(piece.start, textEnd - piece.start);
         piece.layout = std::make_unique<QTextLayout>(text.toString(), m_font);
         piece.rightToLeft = hasRightToLeft(text);
+        QList<QTextLayout::FormatRange> formats;
         if (holdsPreedit(line, piece)) {
             const int at = m_preedit.at.column - piece.start;
             piece.layout->setPreeditArea(at, m_preedit.text);
-            QList<QTextLayout::FormatRange> formats = m_preedit.formats;
+            formats = m_preedit.formats;
             for (QTextLayout::FormatRange &format : formats)
                 format.start += at;
             piece.layout->setFormats(formats);
@@ -208,24 +226,34 @@ void NotePieces::layOutPiece(int line, int pieceIndex)
                                                                         : QTextOption::WrapAtWordBoundaryOrAnywhere);
         piece.layout->setTextOption(option);
         piece.layout->setCacheEnabled(true);
-        piece.layout->beginLayout();
-        rows = 0;
         int rowStart = 0;
         int rowEnd = 0;
-        for (;;) {
-            QTextLine row = piece.layout->createLine();
-            if (!row.isValid())
-                break;
-            row.setLineWidth(m_wrap ? m_availableWidth : Unbounded);
-            row.setPosition(QPointF(0, rows * m_rowHeight));
-            ++rows;
-            rowStart = row.textStart();
-            rowEnd = rowStart + row.textLength();
-            // The row that crosses the piece's end is its last.
-            if (runsOn && rowEnd >= piece.length)
-                break;
+        const auto layOutRows = [&] {
+            piece.layout->beginLayout();
+            rows = 0;
+            for (;;) {
+                QTextLine row = piece.layout->createLine();
+                if (!row.isValid())
+                    break;
+                row.setLineWidth(m_wrap ? m_availableWidth : Unbounded);
+                row.setPosition(QPointF(0, rows * m_rowHeight));
+                ++rows;
+                rowStart = row.textStart();
+                rowEnd = rowStart + row.textLength();
+                // The row that crosses the piece's end is its last.
+                if (runsOn && rowEnd >= piece.length)
+                    break;
+            }
+            piece.layout->endLayout();
+        };
+        layOutRows();
+        if (m_wrap) {
+            const QList<QTextLayout::FormatRange> starts = rowsWithTabs(*piece.layout);
+            if (!starts.isEmpty()) {
+                piece.layout->setFormats(formats + starts);
+                layOutRows();
+            }
         }
-        piece.layout->endLayout();
         if (!runsOn)
             break;
         // A row that ends only because the text laid out ends is not a whole row.

@@ -145,6 +145,11 @@ void TestNoteFieldModel::replays_data()
     QTest::newRow("double click on the left of a ligature that runs right to left")
         << QStringLiteral("start=empty wrap=1 max=0 returns=1 window=-")
         << QStringLiteral("t:u%5D%20sz5%29%20 t:bc1%C3%9FYY%C3%96%5D k:C+Y t:%2C7a%28t%20dj k:C+Backspace k:C+Z k:C+Z t:%C2%A0e%C3%84i.%20 k:Left k:Delete find:0,0,8 k:C+Right t:44jo%40gb t:%5D%F0%9F%98%80u%20%D7%A9 t:%2F6 k:S+Left k:Delete k:Delete t:%3A54%20 find:0,0,10 k:C+Backspace k:Delete find:0,2,12 k:Delete k:Backspace k:Backspace t:0r%5D%C3%9F%20%F0%9F%98%80%E2%82%AC%20 k:C+Z*2 k:C+A k:Down ime:%2C%F0%9F%98%80v%29%D7%9C%20,%2C%F0%9F%98%80v%29%D7%9C%20 t:5%E2%82%AC%28%D7%9C%E2%82%ACmC%C3%B6 k:Left t:%200%29%D8%A7 find:0,0,7 dbl dbl k:C+Right k:C+Backspace k:S+Left*10 t:2a%2Fdgu k:C+Delete dnd:14,12,5,c k:S+Left k:S+Return t:k4v%D7%A9 k:Return k:C+Delete set:14,8 k:Backspace dbl k:S+Right*2 k:S+Return k:Delete*5 k:C+Z*4 k:C+Z k:S+Right t:%3A%CC%81l%29ep%D9%84%20 k:Backspace k:Right dbl");
+    // Found by the soak: with word wrap Qt let a tab reach the wrap width and kept the text after
+    // it on the same row, past the view's right edge, where no click could reach it.
+    QTest::newRow("a press on a selection behind a tab at the wrap width")
+        << QStringLiteral("start=pieces wrap=0 max=0 returns=1 window=-")
+        << QStringLiteral("k:C+Delete k:Delete dndout:40006,4,m k:S+C+Home t:3hd%F0%9F%98%80B%C2%A0%C3%B65 k:S+Return set:10006,0 t:%20%09x%09%20%C3%BC find:1,0,6 t:dtf%D7%A9 k:S+Return t:n%D7%A9%D9%84%D9%84y wrap k:C+Z k:C+Z dbl k:C+Delete k:Backspace k:C+Delete t:o%F0%9F%98%80uhf k:PgDn k:End k:S+Up t:%20B%40y%29. k:C+Backspace k:Backspace*6 t:%D8%B9%5D%D7%A9r%C3%9F%20 t:gm%D8%B9 k:Down k:C+Backspace dnd:9942,4,4544,k");
     // Found by the soak: a drag begun soon after another, a few pixels from its press, was
     // taken for a press of a double click and measured from the earlier press.
     QTest::newRow("a second drag soon after the first")

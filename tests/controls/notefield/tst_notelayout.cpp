@@ -58,6 +58,8 @@ private slots:
     void drawingMovesNoCaret_data();
     void drawingMovesNoCaret();
     void editInsideAPieceKeepsTheOthers();
+    void tabsStandWhereLaidOut_data();
+    void tabsStandWhereLaidOut();
 };
 
 void TestNoteLayout::placesAgree_data()
@@ -247,6 +249,34 @@ void TestNoteLayout::editInsideAPieceKeepsTheOthers()
     f.text.replace({0, 50}, {0, 51}, QString());
     QCOMPARE(f.layout.caretRect({0, 25000}), shown);
     QCOMPARE(f.layout.hitTest(shown.center()), (TextPos{0, 25000}));
+}
+
+void TestNoteLayout::tabsStandWhereLaidOut_data()
+{
+    QTest::addColumn<QString>("before");
+    QTest::addRow("letters") << QStringLiteral("eeeeeeeeeeee");
+    QTest::addRow("letters with marks") << QStringLiteral("e\u0301").repeated(12);
+    QTest::addRow("characters of two units") << QStringLiteral("\U0001F600").repeated(12);
+}
+
+// Qt 6.4 drew the tabs of a wrapped row that starts behind marks or characters of two units in
+// the rows before wider than it laid them out, and what followed them further right, up to past
+// the view's right edge, where no caret or click could reach it. The row stands as its own text
+// would alone.
+void TestNoteLayout::tabsStandWhereLaidOut()
+{
+    QFETCH(QString, before);
+    const QString line = before + QStringLiteral(" abcdefgh").repeated(30) + QStringLiteral(" wzcfilor\tx\t \u00fcdg");
+    Fixture f({line}, true);
+    const TextPos end{0, int(line.size())};
+    const int rowStart = f.layout.rowStart(end).column;
+    QVERIFY(rowStart > 0);
+    Fixture alone({line.mid(rowStart)}, true);
+    for (int column = rowStart; column <= end.column; ++column) {
+        const QRect caret = f.layout.caretRect({0, column});
+        QCOMPARE(caret.left(), alone.layout.caretRect({0, column - rowStart}).left());
+        QCOMPARE(f.layout.hitTest(QPoint(caret.left(), caret.center().y())), (TextPos{0, column}));
+    }
 }
 
 int main(int argc, char *argv[])
