@@ -32,7 +32,10 @@ void showSoftHyphens(QTextLayout &layout)
 QList<QTextLayout::FormatRange> rowsWithTabs(const QTextLayout &layout)
 {
     QList<QTextLayout::FormatRange> starts;
-    const QString &text = layout.text();
+    // The rows count the composed text of an input method in.
+    QString text = layout.text();
+    if (!layout.preeditAreaText().isEmpty())
+        text.insert(layout.preeditAreaPosition(), layout.preeditAreaText());
     for (int i = 1; i < layout.lineCount(); ++i) {
         const QTextLine row = layout.lineAt(i);
         if (QStringView(text).mid(row.textStart(), row.textLength()).contains(QLatin1Char('\t')))

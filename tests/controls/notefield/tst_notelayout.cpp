@@ -254,9 +254,13 @@ void TestNoteLayout::editInsideAPieceKeepsTheOthers()
 void TestNoteLayout::tabsStandWhereLaidOut_data()
 {
     QTest::addColumn<QString>("before");
-    QTest::addRow("letters") << QStringLiteral("eeeeeeeeeeee");
-    QTest::addRow("letters with marks") << QStringLiteral("e\u0301").repeated(12);
-    QTest::addRow("characters of two units") << QStringLiteral("\U0001F600").repeated(12);
+    // Text an input method composes in the first row.
+    QTest::addColumn<QString>("composed");
+    const QString marks = QStringLiteral("e\u0301").repeated(12);
+    QTest::addRow("letters") << QStringLiteral("eeeeeeeeeeee") << QString();
+    QTest::addRow("letters with marks") << marks << QString();
+    QTest::addRow("characters of two units") << QStringLiteral("\U0001F600").repeated(12) << QString();
+    QTest::addRow("letters with marks, composing") << marks << QStringLiteral("composing").repeated(9);
 }
 
 // Qt 6.4 drew the tabs of a wrapped row that starts behind marks or characters of two units in
@@ -266,8 +270,11 @@ void TestNoteLayout::tabsStandWhereLaidOut_data()
 void TestNoteLayout::tabsStandWhereLaidOut()
 {
     QFETCH(QString, before);
+    QFETCH(QString, composed);
     const QString line = before + QStringLiteral(" abcdefgh").repeated(30) + QStringLiteral(" wzcfilor\tx\t \u00fcdg");
     Fixture f({line}, true);
+    if (!composed.isEmpty())
+        f.layout.setPreedit({0, 0}, composed, {}, 0);
     const TextPos end{0, int(line.size())};
     const int rowStart = f.layout.rowStart(end).column;
     QVERIFY(rowStart > 0);
