@@ -69,9 +69,9 @@ TextPos NoteLayout::positionInRow(const Row &row, qreal x, bool character) const
         // near it whose glyphs hold the point is taken, and its edge nearer to the point.
         bool rightToLeft = false;
         int found = pieces.graphemeAtX(row.line, p, line, column, at, &rightToLeft);
-        // Qt may draw a row wider than it measures it (a tab behind a character of a fallback
-        // font), and answers the row's end for a point beyond its measure: the characters whose
-        // carets stand near the point are asked then.
+        // Qt's answer can lie further from the point than the characters looked at (inside a
+        // long run that is reordered, or beyond a row's measure, where it answers the row's
+        // end): the characters whose carets stand near the point are asked then.
         if (found < 0)
             found = pieces.graphemeAtX(row.line, p, line, textmoves::graphemeStart(text, columnOf(columnAtOrBefore(line, at))), at, &rightToLeft);
         if (found >= 0) {

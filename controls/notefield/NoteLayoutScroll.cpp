@@ -172,7 +172,6 @@ bool NoteLayout::showsEnd() const
 
 int NoteLayout::verticalValue() const
 {
-    layOutView();
     // The rows above the view may be estimates: a view that shows the end of the text stands at
     // the bar's end all the same.
     const int maximum = verticalMaximum();
